@@ -1,0 +1,112 @@
+#include "bank/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace corvane {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number at the start of text (sign, digits, fraction, exponent), 0 if
+// there is none.
+std::size_t NumberLength(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        std::size_t j = i + 1;
+        std::size_t fraction = 0;
+        while (j < text.size() && IsDigit(text[j])) {
+            ++j;
+            ++fraction;
+        }
+        if (digits + fraction > 0) {
+            i = j;
+            digits += fraction;
+        }
+    }
+    if (digits == 0) {
+        return 0;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            ++j;
+        }
+        const std::size_t exponentStart = j;
+        while (j < text.size() && IsDigit(text[j])) {
+            ++j;
+        }
+        if (j > exponentStart) {
+            i = j;
+        }
+    }
+    return i;
+}
+
+double ParseNumber(std::string_view number) {
+    if (!number.empty() && number.front() == '+') {
+        number.remove_prefix(1);
+    }
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<double> WholeNumber(std::string_view text) {
+    text = SkipBlanks(text);
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    const std::size_t length = NumberLength(text);
+    if (length == 0 || length != text.size()) {
+        return std::nullopt;
+    }
+    return ParseNumber(text);
+}
+
+double LeadingNumber(std::string_view text) {
+    text = SkipBlanks(text);
+    const std::size_t length = NumberLength(text);
+    return length == 0 ? 0.0 : ParseNumber(text.substr(0, length));
+}
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+std::optional<int16_t> ToInt16(double value) {
+    const double rounded = RoundHalfEven(value);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(rounded);
+}
+
+std::string DecimalText(double value) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return buffer;
+}
+
+} // namespace corvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/random_source.h"
+
+namespace corvane {
+
+// Everything the program asks of the world. The app fills it with the real thing; tests fill
+// it with recorders. Texts are bank bytes (Windows-1252), like every text in core.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box with one OK button.
+    virtual void Message(const std::string& text) = 0;
+    // Ends the program.
+    virtual void Quit() = 0;
+    // The width of the screen's work area in twips, if it can be read.
+    virtual std::optional<int> WorkAreaWidthTwips() = 0;
+    // The program's one random engine.
+    virtual RandomSource& Random() = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace corvane {
+
+inline constexpr std::size_t kCategoryCapacity = 201; // AreaList, TestList: 0..200
+inline constexpr std::size_t kLinkCapacity = 2001;    // link tables: 0..2000
+inline constexpr std::size_t kLinkLevelCapacity = 1501;
+inline constexpr std::size_t kDisabledCapacity = 1501;
+inline constexpr std::size_t kPoolCapacity = 501; // 0..500
+inline constexpr std::size_t kPickCapacity = 101; // 0..100
+inline constexpr int kPoolLinkBound = 500;        // only links 0..500 can enter a pool
+
+// What the test-selection dialog reads and remembers.
+struct SelectionTables {
+    std::array<std::string, kCategoryCapacity> AreaList{};
+    std::array<std::string, kCategoryCapacity> TestList{};
+    std::string SelectedArea;
+};
+
+// The test parameters, from the test's TestData.txt.
+struct TestParameters {
+    std::string TestLabel;
+    std::string HighPercent;
+    std::string MediumPercent;
+    std::string LowPercent;
+    std::string DurationCode;
+    int16_t PassMark = 0;
+    int16_t TestMinutes = 0;
+    int16_t PointBudget = 0;
+};
+
+struct PoolEntry {
+    std::string Level;
+    std::string Points;
+    std::string SetName;
+    int16_t BankNo = 0;
+};
+
+struct QuestionPool {
+    std::array<PoolEntry, kPoolCapacity> entries{};
+    int count = 0;
+};
+
+// One level's draw: picks are pool indexes in draw order.
+struct LevelDraw {
+    std::array<int16_t, kPickCapacity> Picks{};
+    double DrawnPoints = 0;
+    double DrawnCount = 0;
+    double Overshoot = 0;
+    int16_t RepeatCount = 0;
+};
+
+// The composer's links, pools and working values.
+struct ComposerTables {
+    std::array<int16_t, kLinkCapacity> LinkUnused1{};
+    std::array<std::string, kLinkCapacity> LinkSetName{};
+    std::array<int16_t, kLinkCapacity> LinkBankNo{};
+    std::array<int16_t, kLinkCapacity> LinkUnused2{};
+    std::array<std::string, kLinkLevelCapacity> LinkLevel{};
+    std::array<std::string, kLinkLevelCapacity> LinkPoints{};
+
+    int16_t HighAvailable = 0;
+    int16_t MediumAvailable = 0;
+    int16_t LowAvailable = 0;
+
+    std::array<int16_t, kDisabledCapacity> DisabledBankNo{};
+    std::array<std::string, kDisabledCapacity> DisabledSetName{};
+
+    QuestionPool HighPool;
+    QuestionPool MediumPool;
+    QuestionPool LowPool;
+
+    double HighTarget = 0;
+    double MediumTarget = 0;
+    double LowTarget = 0;
+    int16_t ShiftedPoints = 0;
+
+    LevelDraw High;
+    LevelDraw Medium;
+    LevelDraw Low;
+};
+
+} // namespace corvane
