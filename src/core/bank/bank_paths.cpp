@@ -41,7 +41,9 @@ QuestionFolder FolderOf(QuestionFile file) {
 
 } // namespace
 
-std::string PrimaryList() { return Join({kRoot, "TestSets\\Categories\\Primary.txt"}); }
+std::string PrimaryList() {
+    return Join({kRoot, "TestSets\\Categories\\Primary.txt"});
+}
 
 std::string CategoryFile(std::string_view area) {
     return Join({kRoot, "TestSets\\Categories\\", area, ".txt"});
@@ -59,7 +61,9 @@ std::string QuestionLinkFile(std::string_view area, std::string_view test) {
     return TestFolder(area, test) + "QuestionLink.txt";
 }
 
-std::string DisabledList() { return Join({kRoot, "History\\Disabled.txt"}); }
+std::string DisabledList() {
+    return Join({kRoot, "History\\Disabled.txt"});
+}
 
 std::string QuestionFilePath(QuestionFile file, std::string_view setName, int bankNo) {
     return QuestionFilePathNumbered(file, setName, std::to_string(bankNo - 1));

@@ -8,8 +8,12 @@ namespace corvane {
 
 namespace {
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsSeparator(char c) { return c == ',' || IsLineEnd(c); }
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+bool IsSeparator(char c) {
+    return c == ',' || IsLineEnd(c);
+}
 
 } // namespace
 

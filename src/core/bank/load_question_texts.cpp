@@ -1,8 +1,5 @@
 #include "bank/load_question_texts.h"
 
-#include <array>
-#include <vector>
-
 #include "bank/bank_error.h"
 #include "bank/bank_paths.h"
 #include "bank/descramble_text.h"
@@ -11,15 +8,18 @@
 #include "exam/exam_tables.h"
 #include "results/result_tables.h"
 
+#include <array>
+#include <vector>
+
 namespace corvane {
 
 namespace {
 
 using bank_paths::QuestionFile;
 
-constexpr std::array<QuestionFile, 6> kPaperFiles = {
-    QuestionFile::Question, QuestionFile::AnswerA, QuestionFile::AnswerB,
-    QuestionFile::AnswerC,  QuestionFile::AnswerD, QuestionFile::Correct};
+constexpr std::array<QuestionFile, 6> kPaperFiles = {QuestionFile::Question, QuestionFile::AnswerA,
+                                                     QuestionFile::AnswerB,  QuestionFile::AnswerC,
+                                                     QuestionFile::AnswerD,  QuestionFile::Correct};
 
 std::string ReadPlainText(const DataRoot& root, QuestionFile file, std::string_view setName,
                           std::string_view fileNumber) {

@@ -8,8 +8,12 @@ namespace corvane {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the decimal number at the start of text (sign, digits, fraction, exponent), 0 if
 // there is none.
@@ -90,7 +94,9 @@ double LeadingNumber(std::string_view text) {
     return length == 0 ? 0.0 : ParseNumber(text.substr(0, length));
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 std::optional<int16_t> ToInt16(double value) {
     const double rounded = RoundHalfEven(value);

@@ -1,10 +1,10 @@
 #include "bank/read_whole_file.h"
 
-#include <cstdio>
-#include <memory>
-
 #include "bank/bank_error.h"
 #include "bank/data_root.h"
+
+#include <cstdio>
+#include <memory>
 
 namespace corvane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/random_source.h"
+
 #include <optional>
 #include <string>
-
-#include "platform/random_source.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "exam/exam_tables.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "exam/exam_tables.h"
 
 namespace corvane {
 

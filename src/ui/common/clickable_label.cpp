@@ -1,0 +1,44 @@
+#include "common/clickable_label.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace corvane {
+
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setCursor(ProjectCursor());
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+const QCursor& ProjectCursor() {
+    static const QCursor cursor = [] {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A raised index finger over a closed hand, the tip at (9, 1).
+        QPainterPath hand;
+        hand.addRoundedRect(QRectF(6.5, 1, 5, 15), 2.5, 2.5);
+        hand.addRoundedRect(QRectF(6.5, 11, 17, 14), 4, 4);
+        painter.setPen(QPen(Qt::black, 1.4));
+        painter.setBrush(QColor(255, 236, 200));
+        painter.drawPath(hand.simplified());
+        painter.drawLine(QPointF(12, 14), QPointF(12, 18));
+        painter.drawLine(QPointF(16.5, 13), QPointF(16.5, 18));
+        painter.drawLine(QPointF(20.5, 13), QPointF(20.5, 18));
+        painter.end();
+        return QCursor(pixmap, 9, 1);
+    }();
+    return cursor;
+}
+
+} // namespace corvane

@@ -1,0 +1,32 @@
+#include "common/qt_platform.h"
+
+#include "common/bank_text.h"
+#include "common/geometry.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace corvane {
+
+void QtPlatform::Message(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), FromBankText(text),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+void QtPlatform::Quit() {
+    quitRequested_ = true;
+    QCoreApplication::exit(0);
+}
+
+std::optional<int> QtPlatform::WorkAreaWidthTwips() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return std::nullopt;
+    }
+    return PixelsToTwips(screen->availableGeometry().width());
+}
+
+} // namespace corvane

@@ -1,0 +1,9 @@
+#include "exam/dialog1.h"
+
+#include "session.h"
+
+namespace corvane {
+
+Dialog1::Dialog1(Session& session) : session_(session) {}
+
+} // namespace corvane

@@ -1,0 +1,9 @@
+#include "exam/dialog2.h"
+
+#include "session.h"
+
+namespace corvane {
+
+Dialog2::Dialog2(Session& session) : session_(session) {}
+
+} // namespace corvane

@@ -1,0 +1,86 @@
+#include "session.h"
+
+#include "exam/dialog1.h"
+#include "exam/dialog2.h"
+#include "exam/dialog4.h"
+#include "exam/form1.h"
+#include "figures/form4.h"
+#include "figures/form5.h"
+#include "selection/dialog.h"
+
+namespace corvane {
+
+namespace {
+
+void RaiseIfShown(QWidget* window) {
+    if (window && window->isVisible()) {
+        window->raise();
+    }
+}
+
+} // namespace
+
+Session::Session(ProgramState& state, Platform& platform, DataRoot root)
+    : state_(state), platform_(platform), root_(std::move(root)) {}
+
+Session::~Session() = default;
+
+Dialog& Session::LoadDialog() {
+    return dialog_.Load(*this);
+}
+Dialog* Session::dialog() const {
+    return dialog_.get();
+}
+void Session::UnloadDialog() {
+    dialog_.Unload();
+}
+
+Form1& Session::LoadForm1() {
+    return form1_.Load(*this);
+}
+Form1* Session::form1() const {
+    return form1_.get();
+}
+void Session::UnloadForm1() {
+    form1_.Unload();
+}
+
+Form4& Session::LoadForm4() {
+    return form4_.Load(*this);
+}
+Form4* Session::form4() const {
+    return form4_.get();
+}
+
+Form5& Session::LoadForm5() {
+    return form5_.Load(*this);
+}
+Form5* Session::form5() const {
+    return form5_.get();
+}
+
+Dialog1& Session::LoadDialog1() {
+    return dialog1_.Load(*this);
+}
+Dialog1* Session::dialog1() const {
+    return dialog1_.get();
+}
+Dialog2& Session::LoadDialog2() {
+    return dialog2_.Load(*this);
+}
+Dialog2* Session::dialog2() const {
+    return dialog2_.get();
+}
+Dialog4& Session::LoadDialog4() {
+    return dialog4_.Load(*this);
+}
+Dialog4* Session::dialog4() const {
+    return dialog4_.get();
+}
+
+void Session::BringFiguresAndConfirmationToFront() {
+    RaiseIfShown(form4());
+    RaiseIfShown(dialog1());
+}
+
+} // namespace corvane

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "bank/data_root.h"
+
+#include <QPointer>
+#include <memory>
+#include <string>
+
+namespace corvane {
+
+struct ProgramState;
+class Platform;
+class Dialog;
+class Form1;
+class Form4;
+class Form5;
+class Dialog1;
+class Dialog2;
+class Dialog4;
+
+// One window of the program: created on first use (its Form_Load runs then) and destroyed on
+// unload. A window that destroys itself (closed by the user) simply empties its slot.
+template <class Window> class WindowSlot {
+public:
+    WindowSlot() = default;
+    WindowSlot(const WindowSlot&) = delete;
+    WindowSlot& operator=(const WindowSlot&) = delete;
+    ~WindowSlot() { delete window_.data(); }
+
+    Window* get() const { return window_.data(); }
+
+    template <class... Args> Window& Load(Args&... args) {
+        if (!window_) {
+            auto window = std::make_unique<Window>(args...);
+            if constexpr (requires { window->Form_Load(); }) {
+                window->Form_Load();
+            }
+            window_ = window.release();
+        }
+        return *window_;
+    }
+
+    // Deferred, so that a window may unload itself from inside one of its own handlers.
+    void Unload() {
+        if (window_) {
+            window_->hide();
+            window_->deleteLater();
+            window_.clear();
+        }
+    }
+
+private:
+    QPointer<Window> window_;
+};
+
+// The running program: its state, the platform it runs on, its data root and its windows.
+class Session {
+public:
+    Session(ProgramState& state, Platform& platform, DataRoot root);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ProgramState& state() { return state_; }
+    Platform& platform() { return platform_; }
+    const DataRoot& root() const { return root_; }
+
+    Dialog& LoadDialog();
+    Dialog* dialog() const;
+    void UnloadDialog();
+
+    Form1& LoadForm1();
+    Form1* form1() const;
+    void UnloadForm1();
+
+    Form4& LoadForm4();
+    Form4* form4() const;
+
+    Form5& LoadForm5();
+    Form5* form5() const;
+
+    Dialog1& LoadDialog1();
+    Dialog1* dialog1() const;
+    Dialog2& LoadDialog2();
+    Dialog2* dialog2() const;
+    Dialog4& LoadDialog4();
+    Dialog4* dialog4() const;
+
+    // Every click on the exam window first raises the figure window and then Dialog1, so that
+    // an open figure or confirmation stays in front. A window that is not shown stays hidden.
+    void BringFiguresAndConfirmationToFront();
+
+private:
+    ProgramState& state_;
+    Platform& platform_;
+    DataRoot root_;
+
+    WindowSlot<Form5> form5_;
+    WindowSlot<Dialog> dialog_;
+    WindowSlot<Form1> form1_;
+    WindowSlot<Form4> form4_;
+    WindowSlot<Dialog1> dialog1_;
+    WindowSlot<Dialog2> dialog2_;
+    WindowSlot<Dialog4> dialog4_;
+};
+
+} // namespace corvane

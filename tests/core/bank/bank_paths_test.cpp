@@ -1,0 +1,59 @@
+#include "bank/bank_paths.h"
+#include "bank/data_root.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+using bank_paths::QuestionFile;
+
+TEST(BankPaths, QuestionFilesUseBankNumberLessOne) {
+    EXPECT_EQ(bank_paths::QuestionFilePath(QuestionFile::Question, "S", 1),
+              "C:\\Corvane\\QuestionSet\\S\\Ques\\Question0.txt");
+    EXPECT_EQ(bank_paths::QuestionFilePath(QuestionFile::Level, "Air Law", 12),
+              "C:\\Corvane\\QuestionSet\\Air Law\\Level\\Level11.txt");
+    EXPECT_EQ(bank_paths::QuestionFilePath(QuestionFile::Points, "S", 1),
+              "C:\\Corvane\\QuestionSet\\S\\Points\\Points0.txt");
+    EXPECT_EQ(bank_paths::QuestionFilePath(QuestionFile::AnswerD, "S", 3),
+              "C:\\Corvane\\QuestionSet\\S\\Ansd\\Answerd2.txt");
+    EXPECT_EQ(bank_paths::QuestionFilePath(QuestionFile::Correct, "S", 0),
+              "C:\\Corvane\\QuestionSet\\S\\Correct\\Correct-1.txt");
+}
+
+TEST(BankPaths, ReferenceFoldersUseTheBankNumberItself) {
+    EXPECT_EQ(bank_paths::RefsFile("S", 1, "Area.txt"), "C:\\Corvane\\Refs\\SRef\\Q1\\Area.txt");
+    EXPECT_EQ(bank_paths::RefsFile("X", "12", "FigArray.txt"),
+              "C:\\Corvane\\Refs\\XRef\\Q12\\FigArray.txt");
+}
+
+TEST(BankPaths, TestFolderJoinsTestNameAndSetWithoutSeparator) {
+    EXPECT_EQ(bank_paths::TestDataFile("X", "Y"), "C:\\Corvane\\TestSets\\X\\YSet\\TestData.txt");
+    EXPECT_EQ(bank_paths::QuestionLinkFile("PPL", "Mock Set"),
+              "C:\\Corvane\\TestSets\\PPL\\Mock SetSet\\QuestionLink.txt");
+    EXPECT_EQ(bank_paths::TestDataFile("X", ""), "C:\\Corvane\\TestSets\\X\\Set\\TestData.txt");
+}
+
+TEST(BankPaths, FixedFiles) {
+    EXPECT_EQ(bank_paths::PrimaryList(), "C:\\Corvane\\TestSets\\Categories\\Primary.txt");
+    EXPECT_EQ(bank_paths::CategoryFile("Air Law"),
+              "C:\\Corvane\\TestSets\\Categories\\Air Law.txt");
+    EXPECT_EQ(bank_paths::DisabledList(), "C:\\Corvane\\History\\Disabled.txt");
+    EXPECT_EQ(bank_paths::FigureFile("c13"), "C:\\Corvane\\FigFiles\\c13.jpg");
+}
+
+TEST(DataRoot, MapsTheWindowsFormOntoTheNativeRoot) {
+    const DataRoot root(std::filesystem::path("bank"));
+#ifdef _WIN32
+    EXPECT_EQ(root.Native("C:\\Corvane\\Refs\\SRef\\Q1\\Area.txt"),
+              std::filesystem::path("bank") / "Refs\\SRef\\Q1\\Area.txt");
+#else
+    EXPECT_EQ(root.Native("C:\\Corvane\\Refs\\SRef\\Q1\\Area.txt"),
+              std::filesystem::path("bank/Refs/SRef/Q1/Area.txt"));
+    EXPECT_EQ(root.Native("C:\\Corvane\\TestSets\\My Area\\A TestSet\\TestData.txt"),
+              std::filesystem::path("bank/TestSets/My Area/A TestSet/TestData.txt"));
+#endif
+}
+
+} // namespace
+} // namespace corvane

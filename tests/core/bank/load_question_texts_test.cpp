@@ -1,0 +1,125 @@
+#include "bank/bank_error.h"
+#include "bank/bank_paths.h"
+#include "bank/load_question_texts.h"
+#include "exam/exam_tables.h"
+#include "results/result_tables.h"
+#include "temp_bank.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace corvane {
+namespace {
+
+using bank_paths::QuestionFile;
+
+QuestionSource Question(const std::string& tag, std::string d = "D") {
+    QuestionSource q;
+    q.question = "Question " + tag;
+    q.answerA = tag + " a";
+    q.answerB = tag + " b";
+    q.answerC = tag + " c";
+    q.answerD = d.empty() ? "" : tag + " " + d;
+    q.correct = "b";
+    return q;
+}
+
+class LoadQuestionTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bank.writer().WriteQuestion("Met", 1, Question("one"));
+        bank.writer().WriteQuestion("Met", 7, Question("seven", ""));
+        QuestionSource twoLines = Question("law");
+        twoLines.question = "First line\r\nsecond line \xB0";
+        bank.writer().WriteQuestion("Air Law", 3, twoLines);
+        Place(0, "Met", 1);
+        Place(1, "Met", 7);
+        Place(2, "Air Law", 3);
+    }
+
+    void Place(std::size_t position, const std::string& set, int16_t bankNo) {
+        exam->QuestionLevel[position] = "Medium";
+        exam->QuestionPoints[position] = "1";
+        exam->QuestionSetName[position] = set;
+        exam->QuestionBankNo[position] = bankNo;
+    }
+
+    testing::TempBank bank;
+    std::unique_ptr<ExamTables> exam = std::make_unique<ExamTables>();
+};
+
+TEST_F(LoadQuestionTextsTest, LoadsAndDescramblesEveryQuestionOfThePaper) {
+    LoadQuestionTexts(*exam, bank.root());
+    EXPECT_EQ(exam->QuestionText[0], "Question one");
+    EXPECT_EQ(exam->AnswerTextA[0], "one a");
+    EXPECT_EQ(exam->AnswerTextD[0], "one D");
+    EXPECT_EQ(exam->CorrectLetter[0], "b");
+    EXPECT_EQ(exam->QuestionText[1], "Question seven");
+    EXPECT_EQ(exam->AnswerTextC[1], "seven c");
+    EXPECT_EQ(exam->AnswerTextD[1], ""); // a three-answer question
+    EXPECT_EQ(exam->QuestionText[2], "First line\r\nsecond line \xB0");
+    EXPECT_EQ(exam->QuestionText[3], "");
+    EXPECT_EQ(exam->CorrectLetter[3], "");
+}
+
+TEST_F(LoadQuestionTextsTest, EveryOneOfTheEighteenFilesIsReadAndAMissingOneIsNamed) {
+    const std::pair<std::string, int> questions[] = {{"Met", 1}, {"Met", 7}, {"Air Law", 3}};
+    const QuestionFile files[] = {QuestionFile::Question, QuestionFile::AnswerA,
+                                  QuestionFile::AnswerB,  QuestionFile::AnswerC,
+                                  QuestionFile::AnswerD,  QuestionFile::Correct};
+    int checked = 0;
+    for (const auto& [set, bankNo] : questions) {
+        for (QuestionFile file : files) {
+            const std::string path = bank_paths::QuestionFilePath(file, set, bankNo);
+            const auto native = bank.Native(path);
+            const auto saved = native.string() + ".saved";
+            std::filesystem::rename(native, saved);
+            auto fresh = std::make_unique<ExamTables>(*exam);
+            try {
+                LoadQuestionTexts(*fresh, bank.root());
+                ADD_FAILURE() << "no failure without " << path;
+            } catch (const BankError& error) {
+                EXPECT_EQ(error.path(), path);
+            }
+            // Nothing half-loaded or scrambled is left behind.
+            EXPECT_EQ(fresh->QuestionText[0], "");
+            EXPECT_EQ(fresh->CorrectLetter[0], "");
+            std::filesystem::rename(saved, native);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 18);
+}
+
+TEST_F(LoadQuestionTextsTest, AnEmptyPaperLoadsNothing) {
+    auto empty = std::make_unique<ExamTables>();
+    LoadQuestionTexts(*empty, bank.root());
+    EXPECT_EQ(empty->QuestionText[0], "");
+}
+
+TEST_F(LoadQuestionTextsTest, ReviewReloadGivesTheSamePlainTextsEveryTime) {
+    auto results = std::make_unique<ResultTables>();
+    for (int round = 0; round < 2; ++round) {
+        LoadReviewTexts(*results, bank.root(), "Air Law", "3");
+        EXPECT_EQ(results->ReviewQuestionText, "First line\r\nsecond line \xB0");
+        EXPECT_EQ(results->ReviewAnswerTextA, "law a");
+        EXPECT_EQ(results->ReviewAnswerTextD, "law D");
+    }
+    LoadReviewTexts(*results, bank.root(), "Met", "7");
+    EXPECT_EQ(results->ReviewQuestionText, "Question seven");
+    EXPECT_EQ(results->ReviewAnswerTextD, "");
+}
+
+TEST_F(LoadQuestionTextsTest, ReviewReloadNeedsNoCorrectFileAndKeepsOldTextsOnFailure) {
+    std::filesystem::remove(
+        bank.Native(bank_paths::QuestionFilePath(QuestionFile::Correct, "Met", 1)));
+    auto results = std::make_unique<ResultTables>();
+    LoadReviewTexts(*results, bank.root(), "Met", "1");
+    EXPECT_EQ(results->ReviewQuestionText, "Question one");
+    EXPECT_THROW(LoadReviewTexts(*results, bank.root(), "Met", "2"), BankError);
+    EXPECT_THROW(LoadReviewTexts(*results, bank.root(), "Met", "x"), BankError);
+    EXPECT_EQ(results->ReviewQuestionText, "Question one");
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,69 @@
+#include "bank/number_text.h"
+
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+TEST(WholeNumber, ConvertsOnlyATextThatIsOneNumber) {
+    EXPECT_EQ(WholeNumber("2"), 2.0);
+    EXPECT_EQ(WholeNumber(" 40 "), 40.0);
+    EXPECT_EQ(WholeNumber("33.5"), 33.5);
+    EXPECT_EQ(WholeNumber("-1.25"), -1.25);
+    EXPECT_EQ(WholeNumber("+3"), 3.0);
+    EXPECT_EQ(WholeNumber(".5"), 0.5);
+    EXPECT_EQ(WholeNumber("1e2"), 100.0);
+    for (const char* bad : {"", "  ", "abc", "2a", "1,5", "--1", ".", "inf", "nan", "0x10"}) {
+        EXPECT_FALSE(WholeNumber(bad).has_value()) << bad;
+    }
+}
+
+TEST(LeadingNumber, TakesTheLongestLeadingNumberOrZero) {
+    EXPECT_EQ(LeadingNumber("2"), 2.0);
+    EXPECT_EQ(LeadingNumber("2.5"), 2.5);
+    EXPECT_EQ(LeadingNumber("  3 points"), 3.0);
+    EXPECT_EQ(LeadingNumber("4abc"), 4.0);
+    EXPECT_EQ(LeadingNumber("-2x"), -2.0);
+    EXPECT_EQ(LeadingNumber("abc"), 0.0);
+    EXPECT_EQ(LeadingNumber(""), 0.0);
+    EXPECT_EQ(LeadingNumber("1e"), 1.0);
+}
+
+TEST(NumberText, DecimalPointWhateverTheLocale) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no German locale on this machine";
+    }
+    EXPECT_EQ(WholeNumber("2.5"), 2.5);
+    EXPECT_EQ(LeadingNumber("2.5"), 2.5);
+    EXPECT_EQ(DecimalText(59.9), "59.9");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(RoundHalfEven(2.5), 2.0);
+    EXPECT_EQ(RoundHalfEven(3.5), 4.0);
+    EXPECT_EQ(RoundHalfEven(4.5), 4.0);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2.0);
+    EXPECT_EQ(RoundHalfEven(2.6), 3.0);
+}
+
+TEST(ToInt16, RangeChecked) {
+    EXPECT_EQ(ToInt16(32767.0), 32767);
+    EXPECT_EQ(ToInt16(-32768.0), -32768);
+    EXPECT_FALSE(ToInt16(32768.0).has_value());
+    EXPECT_FALSE(ToInt16(-32769.0).has_value());
+    EXPECT_EQ(ToInt16(32767.4), 32767);
+}
+
+TEST(DecimalText, PlainDecimalWithoutTrailingZero) {
+    EXPECT_EQ(DecimalText(59.0), "59");
+    EXPECT_EQ(DecimalText(59.9), "59.9");
+    EXPECT_EQ(DecimalText(0.0), "0");
+    EXPECT_EQ(DecimalText(-1.0), "-1");
+    EXPECT_EQ(DecimalText(11.0), "11");
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane::testing {
+
+// Records what the program asks of the world instead of doing it.
+class RecordingPlatform : public Platform {
+public:
+    explicit RecordingPlatform(uint64_t seed = 1) : random_(seed) {}
+
+    void Message(const std::string& text) override { messages.push_back(text); }
+    void Quit() override { ++quitCount; }
+    std::optional<int> WorkAreaWidthTwips() override { return workAreaWidth; }
+    RandomSource& Random() override { return random_; }
+
+    std::vector<std::string> messages;
+    int quitCount = 0;
+    std::optional<int> workAreaWidth = 19200;
+
+private:
+    RandomSource random_;
+};
+
+} // namespace corvane::testing

@@ -1,0 +1,29 @@
+#include "temp_bank.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace corvane::testing {
+
+namespace {
+
+std::filesystem::path FreshFolder() {
+    static std::atomic<int> counter{0};
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("corvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace
+
+TempBank::TempBank() : writer_(DataRoot(FreshFolder())) {}
+
+TempBank::~TempBank() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root().native(), ignored);
+}
+
+} // namespace corvane::testing

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "bank/data_root.h"
+#include "bank_writer.h"
+
+#include <filesystem>
+#include <string>
+
+namespace corvane::testing {
+
+// A fixture bank in a fresh temporary folder, removed again with the fixture.
+class TempBank {
+public:
+    TempBank();
+    ~TempBank();
+    TempBank(const TempBank&) = delete;
+    TempBank& operator=(const TempBank&) = delete;
+
+    const DataRoot& root() const { return writer_.root(); }
+    const BankWriter& writer() const { return writer_; }
+    std::filesystem::path Native(const std::string& windowsPath) const {
+        return root().Native(windowsPath);
+    }
+
+private:
+    BankWriter writer_;
+};
+
+} // namespace corvane::testing
