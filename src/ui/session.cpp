@@ -78,6 +78,12 @@ Dialog4* Session::dialog4() const {
     return dialog4_.get();
 }
 
+void Session::OpenExamWindow(const std::string& testName) {
+    // Placeholder until the exam window exists: the dialog closes on a composed paper.
+    (void)testName;
+    UnloadDialog();
+}
+
 void Session::BringFiguresAndConfirmationToFront() {
     RaiseIfShown(form4());
     RaiseIfShown(dialog1());

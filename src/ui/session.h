@@ -86,6 +86,10 @@ public:
     Dialog4& LoadDialog4();
     Dialog4* dialog4() const;
 
+    // The composer's hand-over: opens the exam window on the composed paper of the named test
+    // and unloads the dialog. When the paper is refused, says why and leaves the dialog open.
+    void OpenExamWindow(const std::string& testName);
+
     // Every click on the exam window first raises the figure window and then Dialog1, so that
     // an open figure or confirmation stays in front. A window that is not shown stays hidden.
     void BringFiguresAndConfirmationToFront();
