@@ -57,7 +57,10 @@ int main(int argc, char* argv[]) {
         return kBadUsage;
     }
     if (parser.isSet(helpOption)) {
-        std::printf("%s", qPrintable(parser.helpText()));
+        // Without an application object Qt cannot name the executable itself.
+        QString help = parser.helpText();
+        help.replace(QStringLiteral("<executable_name>"), QStringLiteral("corvane"));
+        std::printf("%s", qPrintable(help));
         return EXIT_SUCCESS;
     }
     if (parser.isSet(versionOption)) {
