@@ -2,6 +2,7 @@
 
 #include "bank/bank_paths.h"
 #include "bank/descramble_text.h"
+#include "figures/figure_tables.h"
 
 #include <cstdio>
 #include <fstream>
@@ -47,6 +48,69 @@ void BankWriter::WriteQuestion(std::string_view setName, int bankNo,
     WriteScrambled(QuestionFilePath(QuestionFile::AnswerC, setName, bankNo), question.answerC);
     WriteScrambled(QuestionFilePath(QuestionFile::AnswerD, setName, bankNo), question.answerD);
     WriteScrambled(QuestionFilePath(QuestionFile::Correct, setName, bankNo), question.correct);
+}
+
+void BankWriter::WritePrimaryList(const std::vector<std::string>& areas) const {
+    WriteFields(bank_paths::PrimaryList(), areas);
+}
+
+void BankWriter::WriteCategoryFile(std::string_view area,
+                                   const std::vector<std::string>& tests) const {
+    WriteFields(bank_paths::CategoryFile(area), tests);
+}
+
+void BankWriter::WriteTestDefinition(std::string_view area, std::string_view test,
+                                     const TestDefinition& definition) const {
+    WriteFields(bank_paths::TestDataFile(area, test),
+                {definition.label, definition.highPercent, definition.mediumPercent,
+                 definition.lowPercent, definition.durationCode,
+                 std::to_string(definition.passMark)});
+}
+
+void BankWriter::WriteQuestionLinks(std::string_view area, std::string_view test,
+                                    const std::vector<QuestionLink>& links) const {
+    std::string content;
+    for (const QuestionLink& link : links) {
+        content += "0," + Field(link.setName) + "," + std::to_string(link.bankNo) + ",0\r\n";
+    }
+    WriteFile(bank_paths::QuestionLinkFile(area, test), content);
+}
+
+void BankWriter::WriteDisabledList(const std::vector<DisabledQuestion>& disabled) const {
+    std::string content;
+    for (const DisabledQuestion& question : disabled) {
+        content += std::to_string(question.bankNo) + "," + Field(question.setName) + "\r\n";
+    }
+    WriteFile(bank_paths::DisabledList(), content);
+}
+
+void BankWriter::WriteQuestionRefs(std::string_view setName, int bankNo,
+                                   const QuestionRefs& refs) const {
+    using bank_paths::RefsFile;
+    WriteFields(RefsFile(setName, bankNo, "Area.txt"), {refs.area});
+    WriteFields(RefsFile(setName, bankNo, "Comments.txt"), {refs.comments});
+    WriteFigureIndex(RefsFile(setName, bankNo, "FigArray.txt"), refs.figures);
+    WriteFigureIndex(RefsFile(setName, bankNo, "AnsFigArray.txt"), refs.answerFigures);
+}
+
+void BankWriter::WriteFigureIndex(const std::string& windowsPath,
+                                  const std::vector<std::string>& names) const {
+    constexpr auto kFields = static_cast<std::size_t>(kFigureIndexFields);
+    if (names.size() > kFields) {
+        throw std::invalid_argument("a figure index holds at most eleven names: " + windowsPath);
+    }
+    std::vector<std::string> fields = names;
+    fields.resize(kFields);
+    WriteFields(windowsPath, fields);
+}
+
+void BankWriter::WriteMaskedFigure(std::string_view figureName, std::string_view jpeg) const {
+    if (jpeg.substr(0, kJfifStart.size()) != kJfifStart) {
+        throw std::invalid_argument("not a JFIF picture: " + std::string(figureName));
+    }
+    std::string stored(jpeg);
+    stored.replace(0, kFigureMask.size(), kFigureMask);
+    WriteFile(bank_paths::FigureFile(figureName), stored);
 }
 
 std::string BankWriter::Field(std::string_view text) {

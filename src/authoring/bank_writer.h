@@ -20,6 +20,40 @@ struct QuestionSource {
     std::string correct = "a";
 };
 
+// The six fields of a test's TestData.txt.
+struct TestDefinition {
+    std::string label;
+    std::string highPercent = "40";
+    std::string mediumPercent = "40";
+    std::string lowPercent = "20";
+    std::string durationCode = "1";
+    int passMark = 75;
+};
+
+// One record of a test's QuestionLink.txt (the two unused fields are written as 0).
+struct QuestionLink {
+    std::string setName;
+    int bankNo = 0;
+};
+
+// One record of History\Disabled.txt.
+struct DisabledQuestion {
+    int bankNo = 0;
+    std::string setName;
+};
+
+// The reference files of one question: Area.txt, Comments.txt and the two figure index files.
+struct QuestionRefs {
+    std::string area;
+    std::string comments;
+    std::vector<std::string> figures;       // at most eleven names, no folder, no ".jpg"
+    std::vector<std::string> answerFigures; // the same
+};
+
+// A stored figure begins with these bytes in place of the JPEG (JFIF) start bytes.
+inline constexpr std::string_view kFigureMask = "aaaa";
+inline constexpr std::string_view kJfifStart = "\xFF\xD8\xFF\xE0";
+
 // Writes the files of a bank in the form the program reads, addressed by their Windows-form
 // paths and created with their folders under the data root.
 class BankWriter {
@@ -35,6 +69,23 @@ public:
 
     // Level, points and the six scrambled text files of one question.
     void WriteQuestion(std::string_view setName, int bankNo, const QuestionSource& question) const;
+
+    // The category lists: Primary.txt with the areas, and an area's file with its tests.
+    void WritePrimaryList(const std::vector<std::string>& areas) const;
+    void WriteCategoryFile(std::string_view area, const std::vector<std::string>& tests) const;
+    void WriteTestDefinition(std::string_view area, std::string_view test,
+                             const TestDefinition& definition) const;
+    void WriteQuestionLinks(std::string_view area, std::string_view test,
+                            const std::vector<QuestionLink>& links) const;
+    void WriteDisabledList(const std::vector<DisabledQuestion>& disabled) const;
+
+    void WriteQuestionRefs(std::string_view setName, int bankNo, const QuestionRefs& refs) const;
+    // Always eleven fields, one a line; more than eleven names throws.
+    void WriteFigureIndex(const std::string& windowsPath,
+                          const std::vector<std::string>& names) const;
+    // A JFIF picture stored masked under FigFiles; a picture that does not begin with the JFIF
+    // start bytes would not survive unmasking, so it throws.
+    void WriteMaskedFigure(std::string_view figureName, std::string_view jpeg) const;
 
     // A field as the field reader gives it back: quoted when it holds a comma, a line break or
     // leading blanks. A text with a double quote cannot be a field; it throws.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "bank/data_root.h"
+#include "bank_writer.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace corvane::testing {
+
+// What one run of corvane-bank printed and returned.
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool in-process; the arguments follow the program name.
+ToolRun RunTool(const QStringList& arguments);
+
+QString Arg(const std::filesystem::path& path);
+
+// Every file under root by its relative path ("QuestionSet/AirLaw/Ques/Question0.txt").
+std::map<std::string, std::string> ReadTree(const std::filesystem::path& root);
+
+// The texts of the fixture source that tests compare with.
+inline constexpr const char* kDegreeQuestion =
+    "Two aircraft converge at 15 °C.\nWhich one gives way?";
+inline constexpr const char* kDegreeComment =
+    "An aircraft that has another on its right gives way. It keeps its distance, passing behind.";
+
+// A temporary folder holding a good bank source under source/ (two areas, three tests, two
+// question sets with a three-answer question, Windows-1252 characters, figures and a disabled
+// question) and room for banks built from it.
+class ToolWorkspace {
+public:
+    ToolWorkspace();
+
+    std::filesystem::path source() const { return Folder("source"); }
+    std::filesystem::path Folder(const std::string& name) const;
+
+    void WriteSource(const std::string& relative, const std::string& content) const;
+    // Replaces the first occurrence of from in a source file; the test fails if there is none.
+    void EditSource(const std::string& relative, const std::string& from,
+                    const std::string& to) const;
+
+    ToolRun Build(const std::string& out = "out") const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A test on the bank built from the workspace's good source, with a writer to break it.
+class BuiltBankTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(workspace.Build().exitCode, 0); }
+
+    std::filesystem::path bank() const { return workspace.Folder("out"); }
+    const DataRoot& root() const { return writer.root(); }
+
+    ToolWorkspace workspace;
+    BankWriter writer{DataRoot(workspace.Folder("out"))};
+};
+
+} // namespace corvane::testing

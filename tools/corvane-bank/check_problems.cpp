@@ -1,0 +1,14 @@
+#include "check_problems.h"
+
+#include "bank/code_page.h"
+#include "tool_output.h"
+
+namespace corvane::tool {
+
+void Problems::Add(const std::string& windowsPath, const std::string& what) {
+    if (seen_.emplace(windowsPath, what).second) {
+        lines_.push_back(ShownBankPath(windowsPath) + ": " + BankTextToUtf8(what));
+    }
+}
+
+} // namespace corvane::tool

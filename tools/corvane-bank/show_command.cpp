@@ -1,0 +1,132 @@
+#include "show_command.h"
+
+#include "bank/bank_error.h"
+#include "bank/bank_paths.h"
+#include "bank/code_page.h"
+#include "bank/data_root.h"
+#include "bank/descramble_text.h"
+#include "bank/field_reader.h"
+#include "bank/read_whole_file.h"
+#include "command_line.h"
+#include "figures/figure_tables.h"
+
+#include <optional>
+
+namespace corvane::tool {
+
+namespace {
+
+namespace paths = bank_paths;
+using paths::QuestionFile;
+
+// Reads the parts of one question, noting each file that does not read.
+class QuestionReader {
+public:
+    QuestionReader(const DataRoot& root, ToolOutput& output) : root_(root), output_(output) {}
+
+    bool failed() const { return failed_; }
+
+    std::string Text(const std::string& path) {
+        try {
+            std::string text = ReadWholeFile(root_, path);
+            DescrambleText(text);
+            return BankTextToUtf8(text);
+        } catch (const BankError& e) {
+            return Failed(e);
+        }
+    }
+
+    std::string FirstField(const std::string& path) {
+        try {
+            FieldReader reader = FieldReader::Open(root_, path);
+            return BankTextToUtf8(reader.ReadText());
+        } catch (const BankError& e) {
+            return Failed(e);
+        }
+    }
+
+    // "Fig.1 wind_triangle, Fig.3 chart", or "none".
+    std::string Figures(const std::string& path) {
+        try {
+            FieldReader reader = FieldReader::Open(root_, path);
+            std::string listed;
+            for (int entry = 1; entry <= kFigureIndexFields && !reader.AtEnd(); ++entry) {
+                const std::string name = reader.ReadText();
+                if (!name.empty()) {
+                    listed += (listed.empty() ? "" : ", ") + std::string("Fig.") +
+                              std::to_string(entry) + " " + BankTextToUtf8(name);
+                }
+            }
+            return listed.empty() ? "none" : listed;
+        } catch (const BankError& e) {
+            return Failed(e);
+        }
+    }
+
+private:
+    std::string Failed(const BankError& e) {
+        output_.err << FailureLine(e) << "\n";
+        failed_ = true;
+        return "?";
+    }
+
+    const DataRoot& root_;
+    ToolOutput& output_;
+    bool failed_ = false;
+};
+
+} // namespace
+
+int ShowCommand(const QStringList& arguments, ToolOutput& output) {
+    CommandLine line(QStringLiteral("show"),
+                     QStringLiteral("Prints question N of a question set descrambled: level,\n"
+                                    "points, area of knowledge, question, answers, correct\n"
+                                    "letter, comment and figure names. Exit code 1 when a file\n"
+                                    "of the question does not read (shown as ?)."));
+    line.Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
+    line.Argument(QStringLiteral("SET"), QStringLiteral("The question set's name."));
+    line.Argument(QStringLiteral("N"), QStringLiteral("The question's bank number, from 1."));
+    int exitCode = kSuccess;
+    if (!line.Parse(arguments, output, exitCode)) {
+        return exitCode;
+    }
+    const BankTextConversion set = Utf8ToBankText(line.Value(1).toStdString());
+    if (!set.problem.empty()) {
+        output.err << "corvane-bank show: the set name: " << set.problem << "\n";
+        return kBadUsage;
+    }
+    bool isNumber = false;
+    const int bankNo = line.Value(2).toInt(&isNumber);
+    if (!isNumber || bankNo < 1 || bankNo > 32767) {
+        output.err << "corvane-bank show: N must be a bank number from 1 to 32767\n";
+        return kBadUsage;
+    }
+
+    const DataRoot root(NativePath(line.Value(0)));
+    QuestionReader reader(root, output);
+    auto file = [&](QuestionFile which) {
+        return paths::QuestionFilePath(which, set.text, bankNo);
+    };
+    auto refs = [&](const char* name) { return paths::RefsFile(set.text, bankNo, name); };
+    const std::string d = reader.Text(file(QuestionFile::AnswerD));
+
+    std::string shown = BankTextToUtf8(set.text) + " " + std::to_string(bankNo) + "\n";
+    shown += "Level: " + reader.FirstField(file(QuestionFile::Level)) + "\n";
+    shown += "Points: " + reader.FirstField(file(QuestionFile::Points)) + "\n";
+    shown += "Area: " + reader.FirstField(refs("Area.txt")) + "\n";
+    shown += "Question: " + reader.Text(file(QuestionFile::Question)) + "\n";
+    shown += "a) " + reader.Text(file(QuestionFile::AnswerA)) + "\n";
+    shown += "b) " + reader.Text(file(QuestionFile::AnswerB)) + "\n";
+    shown += "c) " + reader.Text(file(QuestionFile::AnswerC)) + "\n";
+    if (!d.empty()) {
+        shown += "d) " + d + "\n";
+    }
+    shown += "Correct: " + reader.Text(file(QuestionFile::Correct)) + "\n";
+    shown += "Comment: " + reader.FirstField(refs("Comments.txt")) + "\n";
+    shown += "Figures: " + reader.Figures(refs("FigArray.txt")) + "\n";
+    shown += "Answer figures: " + reader.Figures(refs("AnsFigArray.txt")) + "\n";
+    output.out << shown;
+    return reader.failed() ? kFailure : kSuccess;
+}
+
+} // namespace corvane::tool
