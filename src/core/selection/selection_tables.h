@@ -13,6 +13,7 @@ inline constexpr std::size_t kDisabledCapacity = 1501;
 inline constexpr std::size_t kPoolCapacity = 501; // 0..500
 inline constexpr std::size_t kPickCapacity = 101; // 0..100
 inline constexpr int kPoolLinkBound = 500;        // only links 0..500 can enter a pool
+inline constexpr int kRepeatLimit = 500;          // refused or repeated draws per level
 
 // What the test-selection dialog reads and remembers.
 struct SelectionTables {
@@ -82,6 +83,10 @@ struct ComposerTables {
     LevelDraw High;
     LevelDraw Medium;
     LevelDraw Low;
+
+    int16_t LowFirstHalf = 0; // Int(Low drawn count / 2): Low picks laid out before High
+    int16_t PaperEnd = 0;     // last occupied paper position during the correction
+    double RemovedCount = 0;  // questions removed by the current correction step
 };
 
 } // namespace corvane

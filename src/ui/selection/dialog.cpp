@@ -1,9 +1,227 @@
 #include "selection/dialog.h"
 
+#include "bank/bank_error.h"
+#include "bank/bank_paths.h"
+#include "common/bank_text.h"
+#include "common/geometry.h"
+#include "figures/form5.h"
+#include "platform/platform.h"
+#include "program_state.h"
+#include "selection/banner.h"
+#include "selection/category_list.h"
+#include "selection/compose_test.h"
+#include "selection/test_definition.h"
 #include "session.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
 
 namespace corvane {
 
-Dialog::Dialog(Session& session) : session_(session) {}
+namespace {
+
+constexpr uint32_t kDialogGrey = 0x00E0E0E0;
+constexpr const char* kProductTitle = "Corvane";
+constexpr const char* kComboPrompt = "Select a Category";
+constexpr std::string_view kNotAnArea = "Select primary area";
+constexpr std::string_view kNoTests = "There are no Tests entered for this Phase.";
+constexpr std::string_view kClickATest = "Click a test before clicking OK.";
+
+// What went wrong, without the path the error appends to it.
+std::string Reason(const BankError& error) {
+    std::string text = error.what();
+    const std::string suffix = ": " + error.path();
+    if (!error.path().empty() && text.size() >= suffix.size() &&
+        text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        text.resize(text.size() - suffix.size());
+    }
+    return text;
+}
+
+// The hourglass over the dialog while a test is read and composed.
+class BusyPointer {
+public:
+    explicit BusyPointer(QWidget* widget) : widget_(widget) { widget_->setCursor(Qt::WaitCursor); }
+    ~BusyPointer() { widget_->unsetCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    QWidget* widget_;
+};
+
+} // namespace
+
+Dialog::Dialog(Session& session)
+    : Image1(new QLabel(this)), Text3(new QLineEdit(this)), Combo1(new QComboBox(this)),
+      List1(new QListWidget(this)), CancelButton(new QPushButton(QStringLiteral("End"), this)),
+      OKButton(new QPushButton(QStringLiteral("OK"), this)), session_(session) {
+    setWindowTitle(QStringLiteral("Test Selection"));
+    setFixedSize(Twips(5610), Twips(8535));
+    // The palette rather than a style sheet: a sheet would colour the list and buttons too.
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, VbColor(kDialogGrey));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    Image1->setGeometry(TwipsRect(240, 120, 5115, 3975));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap::fromImage(DrawBanner()));
+
+    Text3->setGeometry(TwipsRect(240, 4680, 5115, 375));
+    Text3->setText(QString::fromLatin1(kProductTitle));
+    Text3->setAlignment(Qt::AlignCenter);
+    Text3->setFont(ArialFont(15.75, true));
+    Text3->setReadOnly(true);
+    Text3->setFocusPolicy(Qt::NoFocus);
+    SetBackColor(Text3, kDialogGrey);
+
+    Combo1->setGeometry(TwipsRect(840, 5640, 3975, 360));
+    Combo1->setFont(ArialFont(9.75));
+    Combo1->setEditable(true);
+    // Typing only edits the text: nothing is completed, inserted or chosen by it.
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setCompleter(nullptr);
+    disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
+    Combo1->setEditText(QString::fromLatin1(kComboPrompt));
+
+    List1->setGeometry(TwipsRect(840, 6120, 3975, 1710));
+    List1->setFont(ArialFont(9.75));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double click anywhere in the list confirms, on a test or not.
+    List1->viewport()->installEventFilter(this);
+
+    CancelButton->setGeometry(TwipsRect(840, 7920, 1095, 375));
+    OKButton->setGeometry(TwipsRect(3000, 7920, 1815, 375));
+
+    setTabOrder(OKButton, CancelButton);
+    setTabOrder(CancelButton, Combo1);
+    setTabOrder(Combo1, List1);
+    OKButton->setFocus();
+
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+}
+
+void Dialog::Form_Load() {
+    ShowBackdrop();
+    ProgramState& state = session_.state();
+    const std::string primary = bank_paths::PrimaryList();
+    try {
+        ReadCategoryFile(state.selection.AreaList, session_.root(), primary);
+    } catch (const BankError& error) {
+        session_.platform().Message("Corvane cannot start: the list of subject areas " + primary +
+                                    " could not be read (" + Reason(error) + ").");
+        session_.platform().Quit();
+        return;
+    }
+    for (const std::string& area : ShownEntries(state.selection.AreaList)) {
+        Combo1->addItem(FromBankText(area));
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString::fromLatin1(kComboPrompt));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+    show();
+}
+
+void Dialog::ShowBackdrop() {
+    Form5& backdrop = session_.LoadForm5();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        backdrop.setGeometry(screen->geometry());
+    }
+    backdrop.show();
+}
+
+void Dialog::Combo1_Click() {
+    const std::string area = ToBankText(Combo1->currentText());
+    if (area == kNotAnArea) {
+        return;
+    }
+    auto& tests = session_.state().selection.TestList;
+    tests.fill(std::string());
+    try {
+        ReadCategoryFile(tests, session_.root(), bank_paths::CategoryFile(area));
+    } catch (const BankError&) {
+        // The list keeps the tests it showed: it is cleared only after a complete reading.
+        session_.platform().Message(std::string(kNoTests));
+        return;
+    }
+    List1->clear();
+    for (const std::string& test : ShownEntries(tests)) {
+        List1->addItem(FromBankText(test));
+    }
+}
+
+void Dialog::OKButton_Click() {
+    if (SelectedTest().empty()) {
+        session_.platform().Message(std::string(kClickATest));
+        return;
+    }
+    ConfirmTest();
+}
+
+void Dialog::List1_DblClick() {
+    ConfirmTest();
+}
+
+void Dialog::CancelButton_Click() {
+    session_.platform().Quit();
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The press that began the double click has already selected the test under it.
+        List1_DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::string Dialog::SelectedTest() const {
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    return selected.isEmpty() ? std::string() : ToBankText(selected.front()->text());
+}
+
+void Dialog::ConfirmTest() {
+    Platform& platform = session_.platform();
+    ProgramState& state = session_.state();
+    const std::string area = ToBankText(Combo1->currentText());
+    const std::string test = SelectedTest();
+    BusyPointer busy(this);
+
+    ComposeOutcome outcome;
+    outcome.message = kTestSetNotPrepared;
+    try {
+        ReadTestDefinition(state.test, session_.root(), area, test);
+        state.selection.SelectedArea = area;
+        outcome = ComposeTest(state, session_.root(), platform.Random(),
+                              state.selection.SelectedArea, test);
+    } catch (const std::exception& error) {
+        outcome.detail = error.what();
+    }
+
+    switch (outcome.kind) {
+    case ComposeOutcome::Kind::Paper:
+        session_.OpenExamWindow(test);
+        break;
+    case ComposeOutcome::Kind::Shortage:
+        platform.Message(outcome.message);
+        platform.Quit();
+        break;
+    case ComposeOutcome::Kind::Failure:
+        platform.Message(outcome.message);
+        break;
+    }
+}
 
 } // namespace corvane

@@ -1,17 +1,47 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace corvane {
 
 class Session;
 
+// "Test Selection", the program's first window: the subject areas in Combo1, the tests of the
+// chosen area in List1, OK to compose the chosen test and End to leave.
 class Dialog : public QWidget {
     Q_OBJECT
 public:
     explicit Dialog(Session& session);
 
+    void Form_Load();
+    void Combo1_Click();
+    void OKButton_Click();
+    void List1_DblClick();
+    void CancelButton_Click();
+
+    QLabel* Image1;
+    QLineEdit* Text3;
+    QComboBox* Combo1;
+    QListWidget* List1;
+    QPushButton* CancelButton;
+    QPushButton* OKButton;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void ShowBackdrop();
+    void ConfirmTest();
+    // The text of List1: the selected test, or nothing.
+    std::string SelectedTest() const;
+
     Session& session_;
 };
 

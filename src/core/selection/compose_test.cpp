@@ -1,0 +1,310 @@
+#include "selection/compose_test.h"
+
+#include "bank/bank_error.h"
+#include "bank/bank_paths.h"
+#include "bank/number_text.h"
+#include "exam/exam_tables.h"
+#include "platform/random_source.h"
+#include "program_state.h"
+#include "selection/question_pools.h"
+#include "selection/test_definition.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace corvane {
+
+namespace {
+
+constexpr double kAvailabilityMargin = 3;
+constexpr int kLargestCorrectedPoints = 5;
+
+// A shortage ends the program; it unwinds the composition like a failure but is reported apart.
+struct Shortage {
+    std::string message;
+    std::string detail;
+};
+
+std::string LevelShortageMessage(std::string_view word) {
+    return "There is a shortage of " + std::string(word) +
+           " Level Questions in this set. As a result a test could not be set.";
+}
+
+constexpr std::string_view kSpreadShortageMessage =
+    "There is a shortage of test questions for this test at its current percentage spread. As "
+    "a result, this test preparation will be terminated.";
+
+struct LevelRule {
+    std::string_view name;
+    std::string_view shortageWord; // as the message writes it
+    bool firstMayBeZero;           // the first pick may be pool entry 0
+};
+
+constexpr LevelRule kHigh{"High", "High", true};
+constexpr LevelRule kMedium{"Medium", "Medium", true};
+constexpr LevelRule kLow{"Low", "low", false};
+
+double Percentage(const std::string& text, std::string_view which, const std::string& path) {
+    const auto value = WholeNumber(text);
+    if (!value) {
+        throw BankError(
+            "the " + std::string(which) + " percentage \"" + text + "\" is not a number", path);
+    }
+    return *value;
+}
+
+int16_t ShiftedPoints(double points) {
+    const auto value = ToInt16(points);
+    if (!value) {
+        throw BankError("the points moved to the next level exceed 32767");
+    }
+    return *value;
+}
+
+void SetTargets(ComposerTables& c, const TestParameters& test, const std::string& definition) {
+    const double budget = test.PointBudget;
+    c.HighTarget = std::floor(Percentage(test.HighPercent, "High", definition) * budget / 100);
+    c.MediumTarget =
+        std::floor(Percentage(test.MediumPercent, "Medium", definition) * budget / 100);
+    c.LowTarget = std::floor(Percentage(test.LowPercent, "Low", definition) * budget / 100);
+    c.LowTarget += std::floor(budget - (c.MediumTarget + c.HighTarget + c.LowTarget));
+}
+
+// Each level keeps three points of its pool in reserve; what it cannot take goes one level down.
+void CapTargets(ComposerTables& c) {
+    if (c.HighTarget != 0 && c.HighTarget > c.HighAvailable - kAvailabilityMargin) {
+        c.ShiftedPoints = ShiftedPoints(c.HighTarget - (c.HighAvailable - kAvailabilityMargin));
+        c.HighTarget = c.HighAvailable - kAvailabilityMargin;
+        c.MediumTarget += c.ShiftedPoints;
+    }
+    if (c.MediumTarget != 0 && c.MediumTarget > c.MediumAvailable - kAvailabilityMargin) {
+        c.ShiftedPoints = ShiftedPoints(c.MediumTarget - (c.MediumAvailable - kAvailabilityMargin));
+        c.MediumTarget = c.MediumAvailable - kAvailabilityMargin;
+        c.LowTarget += c.ShiftedPoints;
+    }
+    if (c.LowTarget != 0 && c.LowTarget > c.LowAvailable - kAvailabilityMargin) {
+        throw Shortage{std::string(kSpreadShortageMessage),
+                       "Low target " + DecimalText(c.LowTarget) + " with " +
+                           std::to_string(c.LowAvailable) + " Low points available"};
+    }
+}
+
+// Draws pool indexes until the drawn points reach the target. The last pool entry is never
+// drawn. Refused indexes (entry 0, except for a first High or Medium pick) and repeats of an
+// earlier pick count against one limit, so a pool that has nothing left to give ends in the
+// level's shortage instead of drawing forever.
+void DrawLevel(LevelDraw& draw, const QuestionPool& pool, double target, const LevelRule& rule,
+               RandomSource& random) {
+    const int n = pool.count;
+    if (n == 0) {
+        throw BankError("a draw from the empty " + std::string(rule.name) + " pool");
+    }
+    draw.RepeatCount = 0;
+    int k = 0;
+    while (true) {
+        const int p = static_cast<int>(random.Uniform() * (n - 1));
+        bool refused = p == 0 && (k > 0 || !rule.firstMayBeZero);
+        for (int j = k - 1; j >= 0 && !refused; --j) {
+            refused = draw.Picks[static_cast<std::size_t>(j)] == p;
+        }
+        if (refused) {
+            if (++draw.RepeatCount > kRepeatLimit) {
+                throw Shortage{LevelShortageMessage(rule.shortageWord),
+                               "more than 500 refused or repeated " + std::string(rule.name) +
+                                   " draws"};
+            }
+            continue;
+        }
+        if (k >= static_cast<int>(kPickCapacity)) {
+            throw BankError("the " + std::string(rule.name) + " level needs more than 101 picks");
+        }
+        draw.Picks[static_cast<std::size_t>(k)] = static_cast<int16_t>(p);
+        const PoolEntry& entry = pool.entries[static_cast<std::size_t>(p)];
+        const auto points = WholeNumber(entry.Points);
+        if (!points) {
+            throw BankError("points \"" + entry.Points + "\" are not a number",
+                            bank_paths::QuestionFilePath(bank_paths::QuestionFile::Points,
+                                                         entry.SetName, entry.BankNo));
+        }
+        draw.DrawnPoints += *points;
+        if (draw.DrawnPoints < target) {
+            ++k;
+            continue;
+        }
+        if (draw.DrawnPoints != target) {
+            draw.Overshoot = draw.DrawnPoints - target;
+        }
+        draw.DrawnCount = k + 1;
+        return;
+    }
+}
+
+void DrawIfWanted(LevelDraw& draw, const QuestionPool& pool, double target, double startPoints,
+                  const LevelRule& rule, RandomSource& random) {
+    if (target == 0) {
+        return;
+    }
+    draw.DrawnPoints = startPoints;
+    DrawLevel(draw, pool, target, rule, random);
+}
+
+void EmptyPaper(ExamTables& exam) {
+    exam.QuestionLevel.fill(std::string());
+    exam.QuestionPoints.fill(std::string());
+    exam.QuestionBankNo.fill(0);
+    exam.QuestionSetName.fill(std::string());
+}
+
+void PlacePicks(ExamTables& exam, int& position, const QuestionPool& pool, const LevelDraw& draw,
+                int from, int to) {
+    for (int k = from; k < to; ++k) {
+        const PoolEntry& entry = pool.entries[static_cast<std::size_t>(draw.Picks[k])];
+        const auto at = static_cast<std::size_t>(position++);
+        exam.QuestionLevel[at] = entry.Level;
+        exam.QuestionPoints[at] = entry.Points;
+        exam.QuestionSetName[at] = entry.SetName;
+        exam.QuestionBankNo[at] = entry.BankNo;
+    }
+}
+
+void LayOutPaper(ComposerTables& c, ExamTables& exam) {
+    const int medium = static_cast<int>(c.Medium.DrawnCount);
+    const int low = static_cast<int>(c.Low.DrawnCount);
+    const int high = static_cast<int>(c.High.DrawnCount);
+    if (medium + low + high > static_cast<int>(kPaperCapacity)) {
+        throw BankError("a paper of " + std::to_string(medium + low + high) +
+                        " questions is longer than 101");
+    }
+    c.LowFirstHalf = static_cast<int16_t>(low / 2);
+    int position = 0;
+    PlacePicks(exam, position, c.MediumPool, c.Medium, 0, medium);
+    PlacePicks(exam, position, c.LowPool, c.Low, 0, c.LowFirstHalf);
+    PlacePicks(exam, position, c.HighPool, c.High, 0, high);
+    PlacePicks(exam, position, c.LowPool, c.Low, c.LowFirstHalf, low);
+}
+
+int PaperLength(const ExamTables& exam) {
+    int length = 0;
+    while (length < static_cast<int>(kPaperCapacity) &&
+           !exam.QuestionLevel[static_cast<std::size_t>(length)].empty()) {
+        ++length;
+    }
+    return length;
+}
+
+void ResetWorkingValues(ComposerTables& c) {
+    c.HighTarget = 0;
+    c.MediumTarget = 0;
+    c.LowTarget = 0;
+    c.ShiftedPoints = 0;
+    c.High = LevelDraw{};
+    c.Medium = LevelDraw{};
+    c.Low = LevelDraw{};
+    c.LowFirstHalf = 0;
+    c.PaperEnd = 0;
+    c.RemovedCount = 0;
+}
+
+void Compose(ProgramState& state, const DataRoot& root, RandomSource& random, std::string_view area,
+             std::string_view testName) {
+    ComposerTables& c = state.composer;
+    ResetWorkingValues(c);
+    BuildPools(c, root, area, testName);
+    ReadTestDefinition(state.test, root, area, testName);
+    SetTargets(c, state.test, bank_paths::TestDataFile(area, testName));
+    CapTargets(c);
+
+    DrawIfWanted(c.Low, c.LowPool, c.LowTarget, 0, kLow, random);
+    DrawIfWanted(c.Medium, c.MediumPool, c.MediumTarget, c.Low.Overshoot, kMedium, random);
+    DrawIfWanted(c.High, c.HighPool, c.HighTarget, c.Medium.Overshoot, kHigh, random);
+
+    ExamTables& exam = state.exam;
+    EmptyPaper(exam);
+    try {
+        LayOutPaper(c, exam);
+        if (c.High.Overshoot != 0) {
+            CorrectOvershoot(
+                c, exam,
+                static_cast<int>(c.Medium.DrawnCount + c.Low.DrawnCount + c.High.DrawnCount) - 1);
+        }
+        const int length = PaperLength(exam);
+        if (length > kMaxPaperQuestions) {
+            throw BankError("a paper of " + std::to_string(length) +
+                            " questions does not fit the 75 numbered boxes");
+        }
+    } catch (...) {
+        EmptyPaper(exam);
+        throw;
+    }
+    exam.ElapsedMinutes = 0;
+}
+
+} // namespace
+
+ComposeOutcome ComposeTest(ProgramState& state, const DataRoot& root, RandomSource& random,
+                           std::string_view area, std::string_view testName) {
+    ComposeOutcome outcome;
+    try {
+        Compose(state, root, random, area, testName);
+        outcome.kind = ComposeOutcome::Kind::Paper;
+    } catch (const Shortage& shortage) {
+        outcome.kind = ComposeOutcome::Kind::Shortage;
+        outcome.message = shortage.message;
+        outcome.detail = shortage.detail;
+    } catch (const BankError& error) {
+        outcome.kind = ComposeOutcome::Kind::Failure;
+        outcome.message = kTestSetNotPrepared;
+        outcome.detail = error.what();
+    }
+    return outcome;
+}
+
+// A step looks only at the paper as its own removals leave it: the positions they emptied at
+// the end are not examined.
+void CorrectOvershoot(ComposerTables& c, ExamTables& exam, int last) {
+    if (last >= static_cast<int>(kPaperCapacity)) {
+        throw std::out_of_range("paper end " + std::to_string(last) + " beyond position 100");
+    }
+    for (int k = 1; k <= kLargestCorrectedPoints; ++k) {
+        c.RemovedCount = 0;
+        for (int i = 0; i <= last; ++i) {
+            if (WholeNumber(exam.QuestionPoints[static_cast<std::size_t>(i)]) != double(k)) {
+                continue;
+            }
+            RemovePaperEntry(exam, i, last);
+            ++c.RemovedCount;
+            if (c.RemovedCount * k == c.High.Overshoot) {
+                c.PaperEnd = static_cast<int16_t>(last);
+                return;
+            }
+        }
+        c.PaperEnd = static_cast<int16_t>(last);
+        c.High.Overshoot -= c.RemovedCount * k;
+        if (!(c.High.Overshoot > k)) {
+            return;
+        }
+    }
+}
+
+void RemovePaperEntry(ExamTables& exam, int position, int& lastPosition) {
+    if (position < 0 || position > lastPosition ||
+        lastPosition >= static_cast<int>(kPaperCapacity)) {
+        throw std::out_of_range("paper position " + std::to_string(position) + " outside 0.." +
+                                std::to_string(lastPosition));
+    }
+    for (int i = position; i < lastPosition; ++i) {
+        const auto to = static_cast<std::size_t>(i);
+        exam.QuestionLevel[to] = std::move(exam.QuestionLevel[to + 1]);
+        exam.QuestionPoints[to] = std::move(exam.QuestionPoints[to + 1]);
+        exam.QuestionSetName[to] = std::move(exam.QuestionSetName[to + 1]);
+        exam.QuestionBankNo[to] = exam.QuestionBankNo[to + 1];
+    }
+    const auto end = static_cast<std::size_t>(lastPosition);
+    exam.QuestionLevel[end].clear();
+    exam.QuestionPoints[end].clear();
+    exam.QuestionSetName[end].clear();
+    exam.QuestionBankNo[end] = 0;
+    --lastPosition;
+}
+
+} // namespace corvane

@@ -1,0 +1,404 @@
+#include "bank/bank_paths.h"
+#include "common/geometry.h"
+#include "figures/form5.h"
+#include "program_state.h"
+#include "recording_platform.h"
+#include "selection/banner.h"
+#include "selection/dialog.h"
+#include "selection_fixture.h"
+#include "session.h"
+#include "temp_bank.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace corvane {
+namespace {
+
+using testing::Join;
+using testing::Links;
+
+const std::string kNotPrepared = "A Test-set has not been prepared for this test!";
+const std::string kNoTests = "There are no Tests entered for this Phase.";
+
+std::string Fields(int count) {
+    std::string content;
+    for (int i = 1; i <= count; ++i) {
+        content += "Test " + std::to_string(i) + "\r\n";
+    }
+    return content;
+}
+
+QStringList Items(const QListWidget& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) {
+        items << list.item(i)->text();
+    }
+    return items;
+}
+
+QStringList Items(const QComboBox& combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i) {
+        items << combo.itemText(i);
+    }
+    return items;
+}
+
+class DialogTest : public ::testing::Test {
+protected:
+    DialogTest() {
+        WriteFile(bank_paths::PrimaryList(),
+                  "Air Law,Meteorology,Select primary area\r\n\r\nHidden Area\r\n");
+        WriteFile(bank_paths::CategoryFile("Air Law"), "Rules,Airspace,,Hidden Test\r\n");
+        WriteFile(bank_paths::CategoryFile("Meteorology"), "Winds\r\n\r\nClouds\r\n");
+        WriteFile(bank_paths::CategoryFile("Select primary area"), "Trap\r\n");
+        // Meteorology's Winds composes: 40/40/20 of 30 points from ample one-point pools.
+        testing::WriteTestData(bank.writer(), "Meteorology", "Winds",
+                               {"Winds", "40", "40", "20", "1", "75"});
+        testing::WriteLinks(
+            bank.writer(), "Meteorology", "Winds",
+            Join(Join(Links("Met", 1, 20, "High", "1"), Links("Met", 21, 20, "Medium", "1")),
+                 Links("Met", 41, 20, "Low", "1")),
+            true);
+    }
+
+    ~DialogTest() override {
+        session.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void WriteFile(const std::string& path, const std::string& content) {
+        bank.writer().WriteFile(path, content);
+    }
+
+    Dialog& Load() {
+        Dialog& dialog = session->LoadDialog();
+        return dialog;
+    }
+
+    // Chooses entry index of Combo1 from the keyboard, as a candidate can.
+    static void ChooseArea(Dialog& dialog, int index) {
+        dialog.Combo1->setCurrentIndex(index - 1);
+        QTest::keyClick(dialog.Combo1, Qt::Key_Down);
+        ASSERT_EQ(dialog.Combo1->currentIndex(), index);
+    }
+
+    static void ClickTest(Dialog& dialog, int row) {
+        QListWidgetItem* item = dialog.List1->item(row);
+        const QPoint at = dialog.List1->visualItemRect(item).center();
+        QTest::mouseClick(dialog.List1->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(item->isSelected());
+    }
+
+    testing::TempBank bank;
+    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+    testing::RecordingPlatform platform{42};
+    std::unique_ptr<Session> session = std::make_unique<Session>(*state, platform, bank.root());
+};
+
+TEST_F(DialogTest, StartsWithTheBackdropAndTheAreasUpToTheFirstEmptyField) {
+    Dialog& dialog = Load();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Items(*dialog.Combo1),
+              (QStringList{"Air Law", "Meteorology", "Select primary area"}));
+    EXPECT_EQ(dialog.Combo1->currentText(), "Select a Category");
+    EXPECT_EQ(state->selection.AreaList[4], "Hidden Area");
+    EXPECT_EQ(dialog.List1->count(), 0);
+    ASSERT_NE(session->form5(), nullptr);
+    EXPECT_TRUE(session->form5()->isVisible());
+    EXPECT_EQ(session->form5()->geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.quitCount, 0);
+}
+
+TEST_F(DialogTest, HasTheDesignedLayout) {
+    Dialog& dialog = Load();
+    EXPECT_EQ(dialog.windowTitle(), "Test Selection");
+    EXPECT_EQ(dialog.size(), QSize(Twips(5610), Twips(8535)));
+    EXPECT_EQ(dialog.Image1->geometry(), TwipsRect(240, 120, 5115, 3975));
+    EXPECT_EQ(dialog.Text3->geometry(), TwipsRect(240, 4680, 5115, 375));
+    EXPECT_EQ(dialog.Combo1->geometry(), TwipsRect(840, 5640, 3975, 360));
+    EXPECT_EQ(dialog.List1->geometry(), TwipsRect(840, 6120, 3975, 1710));
+    EXPECT_EQ(dialog.CancelButton->geometry(), TwipsRect(840, 7920, 1095, 375));
+    EXPECT_EQ(dialog.OKButton->geometry(), TwipsRect(3000, 7920, 1815, 375));
+    EXPECT_EQ(dialog.CancelButton->text(), "End");
+    EXPECT_EQ(dialog.OKButton->text(), "OK");
+
+    EXPECT_EQ(dialog.Text3->text(), "Corvane");
+    EXPECT_EQ(dialog.Text3->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(dialog.Text3->font().family(), "Arial");
+    EXPECT_DOUBLE_EQ(dialog.Text3->font().pointSizeF(), 15.75);
+    EXPECT_TRUE(dialog.Text3->font().bold());
+    EXPECT_EQ(BackColorOf(dialog.Text3), 0x00E0E0E0u);
+    EXPECT_DOUBLE_EQ(dialog.Combo1->font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(dialog.List1->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(dialog.Combo1->isEditable());
+
+    EXPECT_EQ(dialog.Image1->pixmap().size(), QSize(kBannerWidth, kBannerHeight));
+    EXPECT_TRUE(dialog.Image1->hasScaledContents());
+
+    // Window colours as painted: grey dialog, blue backdrop.
+    const QImage dialogShot = dialog.grab().toImage();
+    EXPECT_EQ(dialogShot.pixelColor(2, 2), VbColor(0x00E0E0E0));
+    const QImage backdropShot = session->form5()->grab(QRect(0, 0, 10, 10)).toImage();
+    EXPECT_EQ(backdropShot.pixelColor(5, 5), QColor(0, 0, 255));
+}
+
+TEST_F(DialogTest, TabsFromOkToEndToTheAreasToTheTests) {
+    Dialog& dialog = Load();
+    const QWidget* const stops[] = {dialog.OKButton, dialog.CancelButton, dialog.Combo1,
+                                    dialog.List1};
+    std::vector<const QWidget*> order;
+    QWidget* widget = dialog.OKButton;
+    do {
+        for (const QWidget* stop : stops) {
+            if (widget == stop && (order.empty() || order.back() != stop)) {
+                order.push_back(stop);
+            }
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != dialog.OKButton && order.size() < 8);
+    EXPECT_EQ(order, (std::vector<const QWidget*>(std::begin(stops), std::end(stops))));
+    EXPECT_EQ(dialog.Text3->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(DialogTest, ChoosingAnAreaListsItsTestsUpToTheFirstEmptyField) {
+    Dialog& dialog = Load();
+    ChooseArea(dialog, 0);
+    EXPECT_EQ(Items(*dialog.List1), (QStringList{"Rules", "Airspace"}));
+    EXPECT_EQ(state->selection.TestList[3], "Hidden Test");
+    // An empty line ends the list just as two commas do.
+    ChooseArea(dialog, 1);
+    EXPECT_EQ(Items(*dialog.List1), (QStringList{"Winds"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DialogTest, TypingIntoTheAreaBoxChoosesNothing) {
+    Dialog& dialog = Load();
+    dialog.Combo1->lineEdit()->clear();
+    QTest::keyClicks(dialog.Combo1->lineEdit(), "Air Law");
+    QTest::keyClick(dialog.Combo1->lineEdit(), Qt::Key_Return);
+    emit dialog.Combo1->lineEdit()->editingFinished(); // as when the field loses the focus
+    EXPECT_EQ(dialog.List1->count(), 0);
+    EXPECT_EQ(dialog.Combo1->currentIndex(), -1);
+    EXPECT_EQ(dialog.Combo1->count(), 3);
+}
+
+struct BadCategory {
+    const char* name;
+    bool exists;
+    int fields;
+    friend void PrintTo(const BadCategory& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadCategoryFile : public DialogTest, public ::testing::WithParamInterface<BadCategory> {};
+
+TEST_P(BadCategoryFile, SaysThereAreNoTestsAndKeepsTheListShown) {
+    if (GetParam().exists) {
+        WriteFile(bank_paths::CategoryFile("Meteorology"), Fields(GetParam().fields));
+    } else {
+        std::filesystem::remove(bank.Native(bank_paths::CategoryFile("Meteorology")));
+    }
+    Dialog& dialog = Load();
+    ChooseArea(dialog, 0);
+    ChooseArea(dialog, 1);
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{kNoTests}));
+    EXPECT_EQ(Items(*dialog.List1), (QStringList{"Rules", "Airspace"}));
+    EXPECT_EQ(platform.quitCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadCategoryFile,
+                         ::testing::Values(BadCategory{"missing", false, 0},
+                                           BadCategory{"fields_202", true, 202}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, HoldsTwoHundredAndOneTests) {
+    WriteFile(bank_paths::CategoryFile("Meteorology"), Fields(201));
+    Dialog& dialog = Load();
+    ChooseArea(dialog, 1);
+    EXPECT_EQ(dialog.List1->count(), 201);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DialogTest, SelectPrimaryAreaChangesNothing) {
+    Dialog& dialog = Load();
+    ChooseArea(dialog, 0);
+    const auto tests = state->selection.TestList;
+    ChooseArea(dialog, 2);
+    EXPECT_EQ(dialog.Combo1->currentText(), "Select primary area");
+    EXPECT_EQ(Items(*dialog.List1), (QStringList{"Rules", "Airspace"}));
+    EXPECT_EQ(state->selection.TestList, tests);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DialogTest, OkWithoutATestAsksForOneAndDoesNothingElse) {
+    Dialog& dialog = Load();
+    ChooseArea(dialog, 1);
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"Click a test before clicking OK."}));
+    EXPECT_EQ(platform.quitCount, 0);
+    EXPECT_EQ(session->dialog(), &dialog);
+    EXPECT_TRUE(state->selection.SelectedArea.empty());
+    EXPECT_TRUE(state->test.TestLabel.empty());
+    EXPECT_TRUE(state->exam.QuestionLevel[0].empty());
+}
+
+TEST_F(DialogTest, ADoubleClickWithoutATestLooksInTheFolderNamedSet) {
+    // A definition in Air Law\Set is found and read; its test set has no links.
+    testing::WriteTestData(bank.writer(), "Air Law", "", {"Nameless", "40", "40", "20", "1", "75"});
+    Dialog& dialog = Load();
+    ChooseArea(dialog, 0);
+    const QRect list = dialog.List1->viewport()->rect();
+    QTest::mouseDClick(dialog.List1->viewport(), Qt::LeftButton, {},
+                       QPoint(list.width() / 2, list.height() - 4));
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{kNotPrepared}));
+    EXPECT_EQ(state->test.TestLabel, "Nameless");
+    EXPECT_EQ(platform.quitCount, 0);
+    EXPECT_EQ(session->dialog(), &dialog);
+    EXPECT_EQ(dialog.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(DialogTest, AMissingDefinitionIsReportedAndTheDialogStays) {
+    Dialog& dialog = Load();
+    ChooseArea(dialog, 0);
+    ClickTest(dialog, 1);
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{kNotPrepared}));
+    EXPECT_EQ(session->dialog(), &dialog);
+    EXPECT_TRUE(state->selection.SelectedArea.empty());
+    EXPECT_EQ(Items(*dialog.List1), (QStringList{"Rules", "Airspace"}));
+    EXPECT_EQ(dialog.Combo1->currentText(), "Air Law");
+}
+
+TEST_F(DialogTest, OkComposesTheTestAndHandsTheDialogOver) {
+    Dialog& dialog = Load();
+    ChooseArea(dialog, 1);
+    ClickTest(dialog, 0);
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.quitCount, 0);
+    EXPECT_EQ(session->dialog(), nullptr);
+    EXPECT_EQ(state->selection.SelectedArea, "Meteorology");
+    EXPECT_EQ(state->test.TestMinutes, 60);
+    EXPECT_EQ(state->exam.QuestionLevel[0], "Medium");
+    EXPECT_EQ(state->exam.QuestionSetName[29], "Met");
+    EXPECT_TRUE(state->exam.QuestionLevel[30].empty());
+}
+
+TEST_F(DialogTest, TheAreaIsTheTextOfTheAreaBoxWhenTheTestIsConfirmed) {
+    Dialog& dialog = Load();
+    // Air Law lists a test named Winds too; its folder lies under Meteorology only.
+    WriteFile(bank_paths::CategoryFile("Air Law"), "Winds\r\n");
+    ChooseArea(dialog, 0);
+    dialog.Combo1->lineEdit()->clear();
+    QTest::keyClicks(dialog.Combo1->lineEdit(), "Meteorology");
+    EXPECT_EQ(dialog.Combo1->currentText(), "Meteorology");
+    ClickTest(dialog, 0);
+    QTest::mouseDClick(dialog.List1->viewport(), Qt::LeftButton, {},
+                       dialog.List1->visualItemRect(dialog.List1->item(0)).center());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(state->selection.SelectedArea, "Meteorology");
+    EXPECT_EQ(session->dialog(), nullptr);
+}
+
+TEST_F(DialogTest, AShortageSaysSoAndEndsTheProgram) {
+    testing::WriteTestData(bank.writer(), "Meteorology", "Clouds",
+                           {"Clouds", "40", "40", "20", "1", "75"});
+    testing::WriteLinks(
+        bank.writer(), "Meteorology", "Clouds",
+        Join(Links("Met", 1, 20, "High", "1"), Links("Met", 21, 20, "Medium", "1")));
+    WriteFile(bank_paths::CategoryFile("Meteorology"), "Winds,Clouds\r\n");
+    Dialog& dialog = Load();
+    ChooseArea(dialog, 1);
+    ClickTest(dialog, 1);
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    EXPECT_EQ(platform.messages,
+              (std::vector<std::string>{
+                  "There is a shortage of test questions for this test at its current percentage "
+                  "spread. As a result, this test preparation will be terminated."}));
+    EXPECT_EQ(platform.quitCount, 1);
+}
+
+TEST_F(DialogTest, EndEndsTheProgramAtOnce) {
+    Dialog& dialog = Load();
+    QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+    EXPECT_EQ(platform.quitCount, 1);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+struct BadPrimary {
+    const char* name;
+    bool exists;
+    int fields;
+    std::string reason;
+    friend void PrintTo(const BadPrimary& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadPrimaryList : public DialogTest, public ::testing::WithParamInterface<BadPrimary> {};
+
+TEST_P(BadPrimaryList, NamesTheFileAndEndsTheProgram) {
+    const std::string path = bank_paths::PrimaryList();
+    if (GetParam().exists) {
+        WriteFile(path, Fields(GetParam().fields));
+    } else {
+        std::filesystem::remove(bank.Native(path));
+    }
+    Dialog& dialog = Load();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], "Corvane cannot start: the list of subject areas " + path +
+                                        " could not be read (" + GetParam().reason + ").");
+    EXPECT_EQ(platform.quitCount, 1);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadPrimaryList,
+                         ::testing::Values(BadPrimary{"missing", false, 0, "file not found"},
+                                           BadPrimary{"fields_202", true, 202,
+                                                      "more than 201 fields"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Window stacking needs a real window system: run under xvfb-run with QT_QPA_PLATFORM=xcb.
+TEST_F(DialogTest, AClickOnTheBackdropSendsItBehind) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "the offscreen platform keeps no window stacking";
+    }
+    Dialog& dialog = Load();
+    Form5& backdrop = *session->form5();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint centre = dialog.geometry().center();
+    const auto windowAt = [&] {
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        return QApplication::topLevelAt(centre);
+    };
+    EXPECT_EQ(windowAt(), &dialog);
+    backdrop.raise();
+    ASSERT_EQ(windowAt(), &backdrop);
+    QTest::mouseClick(&backdrop, Qt::LeftButton, {}, backdrop.mapFromGlobal(centre));
+    EXPECT_EQ(windowAt(), &dialog);
+    EXPECT_TRUE(backdrop.isVisible());
+}
+
+TEST_F(DialogTest, TheBannerIsAPictureOfItsOwn) {
+    const QImage banner = DrawBanner();
+    EXPECT_EQ(banner.size(), QSize(kBannerWidth, kBannerHeight));
+    // Sky above, ground below: not one flat colour.
+    const QColor top = banner.pixelColor(10, 5);
+    const QColor bottom = banner.pixelColor(10, kBannerHeight - 5);
+    EXPECT_GT(top.blue(), top.red());
+    EXPECT_LT(bottom.lightness(), top.lightness());
+}
+
+} // namespace
+} // namespace corvane
