@@ -452,6 +452,9 @@ int CheckCommand(const QStringList& arguments, ToolOutput& output) {
     for (const std::string& problem : problems.lines()) {
         output.out << problem << "\n";
     }
+    for (const std::string& note : problems.notes()) {
+        output.out << note << "\n";
+    }
     if (!problems.empty()) {
         output.err << "corvane-bank check: " << Count(problems.size(), "problem", "problems")
                    << "\n";

@@ -11,4 +11,8 @@ void Problems::Add(const std::string& windowsPath, const std::string& what) {
     }
 }
 
+void Problems::Note(const std::string& windowsPath, const std::string& what) {
+    notes_.push_back(ShownBankPath(windowsPath) + ": note: " + BankTextToUtf8(what));
+}
+
 } // namespace corvane::tool

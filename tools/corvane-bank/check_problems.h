@@ -18,9 +18,15 @@ public:
     // "QuestionSet/AirLaw/Level/Level6.txt: ..." in UTF-8.
     const std::vector<std::string>& lines() const { return lines_; }
 
+    // Facts an author should know that are no problem of the bank, shown after the problems
+    // ("file: note: ...") and never counted.
+    void Note(const std::string& windowsPath, const std::string& what);
+    const std::vector<std::string>& notes() const { return notes_; }
+
 private:
     std::set<std::pair<std::string, std::string>> seen_;
     std::vector<std::string> lines_;
+    std::vector<std::string> notes_;
 };
 
 } // namespace corvane::tool

@@ -20,6 +20,13 @@ QCommandLineOption CommandLine::Option(const QString& name, const QString& descr
     return option;
 }
 
+QCommandLineOption CommandLine::ValueOption(const QString& name, const QString& description,
+                                            const QString& valueName) {
+    QCommandLineOption option(name, description, valueName);
+    parser_.addOption(option);
+    return option;
+}
+
 bool CommandLine::Parse(const QStringList& arguments, ToolOutput& output, int& exitCode) {
     if (!parser_.parse(arguments)) {
         output.err << "corvane-bank " << name_.toStdString() << ": "

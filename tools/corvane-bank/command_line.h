@@ -14,6 +14,9 @@ public:
 
     void Argument(const QString& name, const QString& description);
     QCommandLineOption Option(const QString& name, const QString& description);
+    // An option that takes a value: --name VALUE.
+    QCommandLineOption ValueOption(const QString& name, const QString& description,
+                                   const QString& valueName);
 
     // arguments: the program, the subcommand's name and what follows. True when the command
     // should run; otherwise it has printed its help or the mistake and set exitCode.
@@ -22,6 +25,7 @@ public:
     // The arguments after the subcommand's name.
     QString Value(int index) const { return parser_.positionalArguments().at(index + 1); }
     bool IsSet(const QCommandLineOption& option) const { return parser_.isSet(option); }
+    QString OptionValue(const QCommandLineOption& option) const { return parser_.value(option); }
 
 private:
     QString name_;

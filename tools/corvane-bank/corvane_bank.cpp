@@ -2,6 +2,7 @@
 
 #include "build_command.h"
 #include "check_command.h"
+#include "compose_command.h"
 #include "scramble_command.h"
 #include "show_command.h"
 
@@ -18,14 +19,15 @@ struct Command {
     int (*run)(const QStringList& arguments, ToolOutput& output);
 };
 
-// The commands of the composition (compose) join this table with the composer.
-constexpr std::array<Command, 5> kCommands = {{
+constexpr std::array<Command, 6> kCommands = {{
     {"build", "build SOURCE OUT      compile a bank source into a bank", &BuildCommand},
     {"check", "check ROOT            find every problem of a bank on disk", &CheckCommand},
     {"show", "show ROOT SET N       print one question descrambled", &ShowCommand},
     {"scramble", "scramble FILE         scramble a plain text into a question file",
      &ScrambleCommand},
     {"unscramble", "unscramble FILE       descramble a question file", &UnscrambleCommand},
+    {"compose", "compose ROOT AREA TEST  compose papers with the program's composer",
+     &ComposeCommand},
 }};
 
 QString Description() {

@@ -15,11 +15,11 @@ struct ReadableTest {
     std::string test;
 };
 
-// A check of one whole test, run by `check` after the files it reads have passed.
+// A check of one whole test, run by `check` after the files it reads have passed: whether its
+// percentages can be met by its pools, and how many of its links can never be drawn.
 using TestCheck = void (*)(const DataRoot& root, const ReadableTest& test, Problems& problems);
 
-// The checks run on every readable test, in this order. The checks of the composition (can the
-// percentages be met by the pools, how many links can never be drawn) join this list.
+// The checks run on every readable test, in this order.
 std::span<const TestCheck> TestChecks();
 
 } // namespace corvane::tool

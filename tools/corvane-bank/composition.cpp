@@ -1,0 +1,112 @@
+#include "composition.h"
+
+#include "bank/number_text.h"
+#include "platform/random_source.h"
+#include "program_state.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace corvane::tool {
+
+int PaperQuestions(const ProgramState& state) {
+    int count = 0;
+    while (count < static_cast<int>(kPaperCapacity) &&
+           !state.exam.QuestionLevel[static_cast<std::size_t>(count)].empty()) {
+        ++count;
+    }
+    return count;
+}
+
+double PaperPoints(const ProgramState& state) {
+    double points = 0;
+    for (int i = 0; i < PaperQuestions(state); ++i) {
+        points += WholeNumber(state.exam.QuestionPoints[static_cast<std::size_t>(i)]).value_or(0);
+    }
+    return points;
+}
+
+CompositionSurvey SurveyCompositions(const DataRoot& root, const std::string& area,
+                                     const std::string& test, int runs, uint64_t seed) {
+    CompositionSurvey survey;
+    auto state = std::make_unique<ProgramState>();
+    RandomSource random(seed);
+    for (int run = 0; run < runs; ++run) {
+        const ComposeOutcome outcome = ComposeTest(*state, root, random, area, test);
+        ++survey.runs;
+        switch (outcome.kind) {
+        case ComposeOutcome::Kind::Shortage:
+            ++survey.shortages[outcome.message];
+            continue;
+        case ComposeOutcome::Kind::Failure:
+            ++survey.failures[outcome.detail];
+            continue;
+        case ComposeOutcome::Kind::Paper:
+            break;
+        }
+        const double points = PaperPoints(*state);
+        const int questions = PaperQuestions(*state);
+        if (survey.papers == 0) {
+            survey.minPoints = survey.maxPoints = points;
+            survey.minQuestions = survey.maxQuestions = questions;
+        }
+        ++survey.papers;
+        survey.sumPoints += points;
+        survey.minPoints = std::min(survey.minPoints, points);
+        survey.maxPoints = std::max(survey.maxPoints, points);
+        survey.minQuestions = std::min(survey.minQuestions, questions);
+        survey.maxQuestions = std::max(survey.maxQuestions, questions);
+    }
+    return survey;
+}
+
+NeverDrawn CountNeverDrawn(const ProgramState& state) {
+    const ComposerTables& c = state.composer;
+    using Question = std::pair<std::string, int16_t>;
+    std::set<Question> linked;
+    std::set<Question> drawable;
+    NeverDrawn count;
+    // The pools hold the links of their level in link order, less the disabled ones; walking
+    // the links with one cursor per pool tells which pool entry each link became.
+    int high = 0;
+    int medium = 0;
+    int low = 0;
+    for (std::size_t i = 0; i < kLinkCapacity && !c.LinkSetName[i].empty(); ++i) {
+        const Question question{c.LinkSetName[i], c.LinkBankNo[i]};
+        linked.insert(question);
+        if (i > static_cast<std::size_t>(kPoolLinkBound)) {
+            ++count.beyondPoolBound;
+            continue;
+        }
+        const std::string& level = i < kLinkLevelCapacity ? c.LinkLevel[i] : std::string();
+        const QuestionPool* pool = level == "High"     ? &c.HighPool
+                                   : level == "Medium" ? &c.MediumPool
+                                   : level == "Low"    ? &c.LowPool
+                                                       : nullptr;
+        if (!pool) {
+            ++count.otherLevel;
+            continue;
+        }
+        int& cursor = pool == &c.HighPool ? high : pool == &c.MediumPool ? medium : low;
+        if (cursor >= pool->count ||
+            pool->entries[static_cast<std::size_t>(cursor)].SetName != question.first ||
+            pool->entries[static_cast<std::size_t>(cursor)].BankNo != question.second) {
+            ++count.disabled;
+            continue;
+        }
+        const int index = cursor++;
+        if (index == pool->count - 1) {
+            ++count.lastPoolEntry;
+        } else if (index == 0 && pool == &c.LowPool) {
+            ++count.firstLowEntry;
+        } else {
+            drawable.insert(question);
+        }
+    }
+    count.linkedQuestions = static_cast<int>(linked.size());
+    count.neverDrawn = static_cast<int>(linked.size() - drawable.size());
+    return count;
+}
+
+} // namespace corvane::tool
