@@ -431,6 +431,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Leading number 2 for the sums, but not a number as a whole when drawn.
         FailureCase{"points_not_a_number", Definition("0", "0", "100", "4"),
                     Links("L", 1, 20, "Low", "2x"), "Points"},
+        // 300000 High points wanted: what moves down to Medium leaves the 16-bit range.
+        FailureCase{"shifted_beyond_16_bits", Definition("1000000", "0", "0", "1"), Ample(),
+                    "32767"},
         // No High question at all: the target moves down and leaves -3 to draw from nothing.
         FailureCase{"empty_pool", Definition("40", "40", "20", "1"),
                     Join(Links("M", 1, 60, "Medium", "1"), Links("L", 1, 60, "Low", "1")),

@@ -124,7 +124,11 @@ TEST_F(QuestionPoolsTest, AMissingDisabledListDisablesNothing) {
 }
 
 TEST_F(QuestionPoolsTest, ACompositionAfterAFailedOneSeesOnlyItsOwnLinks) {
-    Build(Links("Met", 1, 8, "Medium", "1"));
+    // The first test fails at its eighth link, after seven levels were read.
+    testing::WriteLinks(bank.writer(), "Met", "Winds", Links("Met", 1, 8, "Medium", "1"));
+    std::filesystem::remove(
+        bank.Native(bank_paths::QuestionFilePath(QuestionFile::Points, "Met", 8)));
+    EXPECT_THROW(BuildPools(*composer, bank.root(), "Met", "Winds"), BankError);
     testing::WriteLinks(bank.writer(), "Met", "Short", Links("Met", 1, 2, "Medium", "1"));
     BuildPools(*composer, bank.root(), "Met", "Short");
     EXPECT_EQ(composer->MediumPool.count, 2);
