@@ -33,7 +33,7 @@ TEST(BuildCommand, WritesEveryFileAsTheProgramReadsIt) {
     ToolWorkspace workspace;
     const ToolRun run = workspace.Build();
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("built 2 areas, 3 tests, 5 questions in 2 sets and 2 figures", 0), 0u)
+    EXPECT_EQ(run.out.rfind("built 2 areas, 3 tests, 80 questions in 3 sets and 2 figures", 0), 0u)
         << run.out;
     const DataRoot root(workspace.Folder("out"));
     auto file = [&](const std::string& path) { return ReadWholeFile(root, path); };
@@ -44,11 +44,17 @@ TEST(BuildCommand, WritesEveryFileAsTheProgramReadsIt) {
               "\"N, 1\"\r\n0\r\n100\r\n0\r\n6\r\n60\r\n");
     EXPECT_EQ(file(paths::TestDataFile("PPL Aeroplane", "Air Law Paper")),
               "AL1\r\n40\r\n40\r\n20\r\n4\r\n75\r\n");
-    // A whole set in bank-number order, then the chosen numbers in the order given.
-    EXPECT_EQ(file(paths::QuestionLinkFile("PPL Aeroplane", "Air Law Paper")),
-              "0,AirLaw,1,0\r\n0,AirLaw,2,0\r\n0,AirLaw,3,0\r\n0,Met,3,0\r\n0,Met,1,0\r\n");
-    EXPECT_EQ(file(paths::QuestionLinkFile("PPL Aeroplane", "Met Paper")),
-              "0,Met,1,0\r\n0,Met,3,0\r\n");
+    // A whole set in bank-number order, then the chosen numbers in the order given; the drill
+    // set comes last.
+    EXPECT_EQ(
+        file(paths::QuestionLinkFile("PPL Aeroplane", "Air Law Paper"))
+            .rfind("0,AirLaw,1,0\r\n0,AirLaw,2,0\r\n0,AirLaw,3,0\r\n0,Met,3,0\r\n0,Met,1,0\r\n"
+                   "0,Drill,1,0\r\n0,Drill,2,0\r\n",
+                   0),
+        0u);
+    EXPECT_EQ(file(paths::QuestionLinkFile("PPL Aeroplane", "Met Paper"))
+                  .rfind("0,Met,1,0\r\n0,Met,3,0\r\n0,Drill,1,0\r\n", 0),
+              0u);
     EXPECT_EQ(file(paths::DisabledList()), "3,AirLaw\r\n");
 
     EXPECT_EQ(file(paths::QuestionFilePath(QuestionFile::Level, "AirLaw", 2)), "High\r\n");
@@ -101,7 +107,7 @@ TEST(BuildCommand, BuildingTwiceGivesByteIdenticalTrees) {
     const auto first = ReadTree(workspace.Folder("one"));
     // Primary and two category files, two files a test, the disabled list, twelve files a
     // question and the figures.
-    EXPECT_EQ(first.size(), 1u + 2u + 3u * 2u + 1u + 5u * 12u + 2u);
+    EXPECT_EQ(first.size(), 1u + 2u + 3u * 2u + 1u + (5u + kDrillQuestions) * 12u + 2u);
     EXPECT_EQ(first, ReadTree(workspace.Folder("two")));
     ASSERT_EQ(workspace.Build("one").exitCode, 0); // over its own previous build
     EXPECT_EQ(first, ReadTree(workspace.Folder("one")));

@@ -21,7 +21,7 @@ protected:
 TEST_F(CheckCommand, PassesABuiltBankWithASummary) {
     const ToolRun run = Check();
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(run.out, "ok: 2 areas, 3 tests, 5 questions, 2 figures, no problems\n");
+    EXPECT_EQ(run.out, kGoodBankCheck);
     EXPECT_EQ(run.err, "");
 }
 
@@ -205,7 +205,16 @@ TEST_F(CheckCommand, EveryProblemIsReportedOnceOnItsOwnLine) {
     EXPECT_EQ(run.out, "QuestionSet/AirLaw/Level/Level1.txt: level \"high\" is not exactly High, "
                        "Medium or Low\n"
                        "QuestionSet/Met/Points/Points2.txt: points \"0\" are not a whole number "
-                       "1 to 5\n");
+                       "1 to 5\n"
+                       "TestSets/PPL Aeroplane/Air Law PaperSet/QuestionLink.txt: note: 6 of 80 "
+                       "linked questions can never be drawn (3 last of their pool, 1 first of the "
+                       "Low pool, 1 disabled, 1 of no pool's level)\n"
+                       "TestSets/PPL Aeroplane/Met PaperSet/QuestionLink.txt: note: 4 of 77 linked "
+                       "questions can never be drawn (3 last of their pool, 1 first of the Low "
+                       "pool)\n"
+                       "TestSets/Night Rating/Night SetSet/QuestionLink.txt: note: 5 of 76 linked "
+                       "questions can never be drawn (3 last of their pool, 1 first of the Low "
+                       "pool, 1 of no pool's level)\n");
     EXPECT_EQ(run.err, "corvane-bank check: 2 problems\n");
 }
 

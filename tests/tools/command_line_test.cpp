@@ -74,8 +74,7 @@ TEST(CommandLine, TheExecutableBuildsAndChecksABank) {
                 {QStringLiteral("check"), Arg(workspace.Folder("out"))});
     ASSERT_TRUE(check.waitForFinished(60000));
     EXPECT_EQ(check.exitCode(), 0);
-    EXPECT_EQ(check.readAllStandardOutput().toStdString(),
-              "ok: 2 areas, 3 tests, 5 questions, 2 figures, no problems\n");
+    EXPECT_EQ(check.readAllStandardOutput().toStdString(), kGoodBankCheck);
     EXPECT_EQ(check.readAllStandardError().toStdString(), "");
 }
 

@@ -26,6 +26,7 @@ areas:
           - set: AirLaw
           - set: Met
             numbers: [3, 1]
+          - set: Drill
       - name: Met Paper
         label: MT1
         percent: {high: 30, medium: 50, low: 20}
@@ -33,6 +34,7 @@ areas:
         pass_mark: 70
         links:
           - set: Met
+          - set: Drill
   - name: Night Rating
     tests:
       - name: Night Set
@@ -43,6 +45,7 @@ areas:
         links:
           - set: AirLaw
             numbers: [2]
+          - set: Drill
 disabled:
   - {set: AirLaw, number: 3}
 )";
@@ -119,6 +122,19 @@ constexpr const char* kGaugeSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" wid
 </svg>
 )";
 
+// Enough one-point questions at every level for each fixture test to compose a paper.
+std::string DrillYaml() {
+    std::string yaml = "set: Drill\nquestions:\n";
+    const char* levels[] = {"High", "Medium", "Low"};
+    for (int n = 1; n <= kDrillQuestions; ++n) {
+        const std::string number = std::to_string(n);
+        yaml += "  - {number: " + number + ", level: " + levels[(n - 1) * 3 / kDrillQuestions] +
+                ", points: 1, area: Drill, question: Drill question " + number +
+                ", answers: {a: One, b: Two, c: Three}, correct: b, comment: A drill.}\n";
+    }
+    return yaml;
+}
+
 } // namespace
 
 ToolRun RunTool(const QStringList& arguments) {
@@ -155,6 +171,7 @@ ToolWorkspace::ToolWorkspace() {
     WriteSource("bank.yaml", kBankYaml);
     WriteSource("sets/AirLaw.yaml", kAirLawYaml);
     WriteSource("sets/Met.yaml", kMetYaml);
+    WriteSource("sets/Drill.yaml", DrillYaml());
     WriteSource("figures/wind.svg", kWindSvg);
     WriteSource("figures/gauge.svg", kGaugeSvg);
 }

@@ -27,6 +27,20 @@ QString Arg(const std::filesystem::path& path);
 // Every file under root by its relative path ("QuestionSet/AirLaw/Ques/Question0.txt").
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& root);
 
+// What check says of the good bank: a note per test on the questions its pools can never give,
+// then the summary.
+inline constexpr const char* kGoodBankCheck =
+    "TestSets/PPL Aeroplane/Air Law PaperSet/QuestionLink.txt: note: 5 of 80 linked questions can "
+    "never be drawn (3 last of their pool, 1 first of the Low pool, 1 disabled)\n"
+    "TestSets/PPL Aeroplane/Met PaperSet/QuestionLink.txt: note: 4 of 77 linked questions can "
+    "never be drawn (3 last of their pool, 1 first of the Low pool)\n"
+    "TestSets/Night Rating/Night SetSet/QuestionLink.txt: note: 4 of 76 linked questions can never "
+    "be drawn (3 last of their pool, 1 first of the Low pool)\n"
+    "ok: 2 areas, 3 tests, 80 questions, 2 figures, no problems\n";
+
+// One-point questions of the drill set, a third of them at each level.
+inline constexpr int kDrillQuestions = 75;
+
 // The texts of the fixture source that tests compare with.
 inline constexpr const char* kDegreeQuestion =
     "Two aircraft converge at 15 °C.\nWhich one gives way?";
@@ -35,7 +49,8 @@ inline constexpr const char* kDegreeComment =
 
 // A temporary folder holding a good bank source under source/ (two areas, three tests, two
 // question sets with a three-answer question, Windows-1252 characters, figures and a disabled
-// question) and room for banks built from it.
+// question, and a drill set that every test links last so that each one composes) and room for
+// banks built from it.
 class ToolWorkspace {
 public:
     ToolWorkspace();

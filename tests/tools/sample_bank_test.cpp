@@ -1,0 +1,48 @@
+#include "bank/bank_paths.h"
+#include "bank/data_root.h"
+#include "bank/field_reader.h"
+#include "composition.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::testing {
+namespace {
+
+// Every list of the bank up to its first empty entry, as the dialog shows it.
+std::vector<std::string> Listed(const DataRoot& root, const std::string& path) {
+    FieldReader reader = FieldReader::Open(root, path);
+    std::vector<std::string> entries;
+    while (!reader.AtEnd()) {
+        std::string entry = reader.ReadText();
+        if (entry.empty()) {
+            break;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// Candidates confirm a test again and again: every test of the bundled bank must give a paper
+// every time, never a shortage or a failure.
+TEST(SampleBank, EveryTestComposesAThousandTimesOverWithoutShortage) {
+#ifndef CORVANE_SAMPLE_BANK
+    GTEST_SKIP() << "this build has no sample bank";
+#else
+    const DataRoot root{std::filesystem::path(CORVANE_SAMPLE_BANK)};
+    int tests = 0;
+    for (const std::string& area : Listed(root, bank_paths::PrimaryList())) {
+        for (const std::string& test : Listed(root, bank_paths::CategoryFile(area))) {
+            const tool::CompositionSurvey survey =
+                tool::SurveyCompositions(root, area, test, 1000, 2026);
+            EXPECT_EQ(survey.papers, 1000) << area << " / " << test;
+            EXPECT_TRUE(survey.shortages.empty()) << area << " / " << test;
+            EXPECT_TRUE(survey.failures.empty()) << area << " / " << test;
+            ++tests;
+        }
+    }
+    EXPECT_GE(tests, 6);
+#endif
+}
+
+} // namespace
+} // namespace corvane::testing
