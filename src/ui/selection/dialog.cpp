@@ -13,6 +13,7 @@
 #include "selection/test_definition.h"
 #include "session.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -176,6 +177,11 @@ void Dialog::List1_DblClick() {
 
 void Dialog::CancelButton_Click() {
     session_.platform().Quit();
+}
+
+void Dialog::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    CancelButton_Click();
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {

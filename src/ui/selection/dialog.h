@@ -35,6 +35,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing the window by its title bar is "End": otherwise only the backdrop would remain.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowBackdrop();

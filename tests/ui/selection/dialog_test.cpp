@@ -337,6 +337,13 @@ TEST_F(DialogTest, EndEndsTheProgramAtOnce) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(DialogTest, ClosingTheWindowIsEnd) {
+    Dialog& dialog = Load();
+    dialog.close();
+    EXPECT_EQ(platform.quitCount, 1);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 struct BadPrimary {
     const char* name;
     bool exists;
