@@ -29,7 +29,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <cmath>
 
 namespace corvane {
 
@@ -638,7 +637,8 @@ void Form1::Timer1_Timer() {
         }
         return;
     }
-    ProgressBar1->setValue(static_cast<int>(std::lround(tick.progress)));
+    // Whole percent, cut down: the bar is full only when the time is.
+    ProgressBar1->setValue(static_cast<int>(tick.progress));
     Label5->setText(Text(MinutesText(tick.remainingMinutes)));
     if (tick.showWarning) {
         Dialog4& warning = session_.LoadDialog4();
