@@ -337,6 +337,10 @@ void Form1::BuildNumberList() {
     static_assert(kNumberColumns * kNumberRows == 96);
 }
 
+std::array<QWidget*, 5> Form1::StartMoveAndTagControls() const {
+    return {Label20, Label16, Label18, Label21, Label22};
+}
+
 ExamTables& Form1::exam() {
     return session_.state().exam;
 }
@@ -373,9 +377,7 @@ void Form1::Form_Load() {
         }
         Text7[k]->setEnabled(question);
     }
-    for (QWidget* control : {static_cast<QWidget*>(Label20), static_cast<QWidget*>(Label16),
-                             static_cast<QWidget*>(Label18), static_cast<QWidget*>(Label21),
-                             static_cast<QWidget*>(Label22)}) {
+    for (QWidget* control : StartMoveAndTagControls()) {
         control->setEnabled(true);
     }
     Timer2->setInterval(kFlashIntervalMs);
@@ -649,11 +651,10 @@ void Form1::Timer1_Timer() {
 
 // Answering, moving, tagging and Start are over; Finish, the figure list and Cancel stay.
 void Form1::TimeOverState() {
-    for (QWidget* control : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                             static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4),
-                             static_cast<QWidget*>(Label20), static_cast<QWidget*>(Label21),
-                             static_cast<QWidget*>(Label22), static_cast<QWidget*>(Label16),
-                             static_cast<QWidget*>(Label18)}) {
+    for (QPushButton* button : answerButtons_) {
+        button->setEnabled(false);
+    }
+    for (QWidget* control : StartMoveAndTagControls()) {
         control->setEnabled(false);
     }
     for (ClickableLabel* box : Text7) {

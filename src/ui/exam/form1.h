@@ -174,6 +174,8 @@ private:
     void PaintLeftBox(std::size_t position);
     void PaintTag(std::size_t position, bool tagged);
     void TimeOverState();
+    // Enabled at start-up, disabled when the time is over.
+    std::array<QWidget*, 5> StartMoveAndTagControls() const;
     ExamTables& exam();
 
     Session& session_;
