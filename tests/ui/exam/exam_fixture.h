@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/bank_paths.h"
 #include "exam/form1.h"
 #include "program_state.h"
 #include "recording_platform.h"
@@ -44,6 +45,9 @@ inline QuestionSource FixtureQuestion(int n, std::string points = "1", std::stri
 // that opens the exam window on it.
 class ExamFixture : public ::testing::Test {
 protected:
+    // The test-selection dialog loads first and reads the subject areas.
+    ExamFixture() { bank.writer().WriteFields(bank_paths::PrimaryList(), {"PPL Aeroplane"}); }
+
     static constexpr const char* kSet = "Met";
     static constexpr const char* kTestName = "PPL Meteorology";
 
