@@ -4,8 +4,10 @@
 #include "exam/dialog2.h"
 #include "exam/dialog4.h"
 #include "exam/form1.h"
+#include "exam/paper_refused.h"
 #include "figures/form4.h"
 #include "figures/form5.h"
+#include "platform/platform.h"
 #include "selection/dialog.h"
 
 namespace corvane {
@@ -35,8 +37,8 @@ void Session::UnloadDialog() {
     dialog_.Unload();
 }
 
-Form1& Session::LoadForm1() {
-    return form1_.Load(*this);
+Form1& Session::LoadForm1(const std::string& testName) {
+    return form1_.Load(*this, testName);
 }
 Form1* Session::form1() const {
     return form1_.get();
@@ -50,6 +52,9 @@ Form4& Session::LoadForm4() {
 }
 Form4* Session::form4() const {
     return form4_.get();
+}
+void Session::UnloadForm4() {
+    form4_.Unload();
 }
 
 Form5& Session::LoadForm5() {
@@ -79,9 +84,17 @@ Dialog4* Session::dialog4() const {
 }
 
 void Session::OpenExamWindow(const std::string& testName) {
-    // Placeholder until the exam window exists: the dialog closes on a composed paper.
-    (void)testName;
+    try {
+        LoadForm1(testName).show();
+    } catch (const PaperRefused& refusal) {
+        platform_.Message(refusal.what());
+        return;
+    }
     UnloadDialog();
+}
+
+void Session::PaperFinished() {
+    // Marking (MarkPaper) and the result window take the paper from here.
 }
 
 void Session::BringFiguresAndConfirmationToFront() {

@@ -69,12 +69,15 @@ public:
     Dialog* dialog() const;
     void UnloadDialog();
 
-    Form1& LoadForm1();
+    // Creates the exam window for the paper of the named test; its start-up throws
+    // PaperRefused (and the window is discarded) when the paper cannot be sat.
+    Form1& LoadForm1(const std::string& testName);
     Form1* form1() const;
     void UnloadForm1();
 
     Form4& LoadForm4();
     Form4* form4() const;
+    void UnloadForm4();
 
     Form5& LoadForm5();
     Form5* form5() const;
@@ -89,6 +92,10 @@ public:
     // The composer's hand-over: opens the exam window on the composed paper of the named test
     // and unloads the dialog. When the paper is refused, says why and leaves the dialog open.
     void OpenExamWindow(const std::string& testName);
+
+    // The exam window has stopped the countdown of a finished paper: "Get Result", or Finish
+    // once the time is over.
+    void PaperFinished();
 
     // Every click on the exam window first raises the figure window and then Dialog1, so that
     // an open figure or confirmation stays in front. A window that is not shown stays hidden.

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "exam/confirmation_window.h"
 
 namespace corvane {
 
-class Session;
-
-class Dialog1 : public QWidget {
+// Finish with time left: "Get Result" or back to the paper.
+class Dialog1 : public ConfirmationWindow {
     Q_OBJECT
 public:
     explicit Dialog1(Session& session);
 
-private:
-    Session& session_;
+    void OKButton_Click();     // "Get Result"
+    void CancelButton_Click(); // "Revert to test"
 };
 
 } // namespace corvane

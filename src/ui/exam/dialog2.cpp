@@ -1,9 +1,28 @@
 #include "exam/dialog2.h"
 
+#include "exam/form1.h"
 #include "session.h"
+
+#include <QPushButton>
 
 namespace corvane {
 
-Dialog2::Dialog2(Session& session) : session_(session) {}
+Dialog2::Dialog2(Session& session)
+    : ConfirmationWindow(session, {3960, 2595, 240, 1695, 2160, 1575, "Cancel all Tags"}) {
+    connect(OKButton, &QPushButton::clicked, this, &Dialog2::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Dialog2::CancelButton_Click);
+}
+
+// The paper is not finished: the candidate clicks Finish again.
+void Dialog2::OKButton_Click() {
+    if (Form1* exam = session_.form1()) {
+        exam->CancelAllTags();
+    }
+    hide();
+}
+
+void Dialog2::CancelButton_Click() {
+    hide();
+}
 
 } // namespace corvane

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "exam/confirmation_window.h"
 
 namespace corvane {
 
-class Session;
-
-class Dialog2 : public QWidget {
+// Finish while questions are tagged: untag them all or go back to the paper.
+class Dialog2 : public ConfirmationWindow {
     Q_OBJECT
 public:
     explicit Dialog2(Session& session);
 
-private:
-    Session& session_;
+    void OKButton_Click();     // "Cancel all Tags"
+    void CancelButton_Click(); // "Revert to test"
 };
 
 } // namespace corvane

@@ -2,14 +2,23 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 namespace corvane {
 
 class Session;
 
+// The five-minute warning; modeless, the countdown goes on behind it.
 class Dialog4 : public QWidget {
     Q_OBJECT
 public:
     explicit Dialog4(Session& session);
+
+    void Command1_Click(); // "OK"
+
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;
 
 private:
     Session& session_;

@@ -1,9 +1,60 @@
 #include "figures/form4.h"
 
+#include "common/geometry.h"
 #include "session.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 
 namespace corvane {
 
-Form4::Form4(Session& session) : session_(session) {}
+namespace {
+
+constexpr int kExtraWidth = 20;
+constexpr int kExtraHeight = 500;
+
+} // namespace
+
+Form4::Form4(Session& session) : session_(session) {
+    // Closing the window discards it; the next figure creates it afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Figure"));
+    resize(Twips(5520), Twips(3975));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    Image1 = new QLabel(this);
+    Image1->move(0, 0);
+    Image1->setScaledContents(false);
+}
+
+QSize Form4::OuterSize() const {
+    return frameGeometry().size();
+}
+
+void Form4::SetOuterSize(QSize outer) {
+    const QSize frame = frameGeometry().size() - size();
+    resize(outer - frame);
+}
+
+void Form4::ShowPicture(const QImage& picture) {
+    setWindowState(Qt::WindowNoState);
+    Image1->setScaledContents(false);
+    Image1->setPixmap(QPixmap::fromImage(picture));
+    Image1->resize(Image1->pixmap().deviceIndependentSize().toSize());
+
+    const QSize outer(Twips(PixelsToTwips(Image1->width()) + kExtraWidth),
+                      Twips(PixelsToTwips(Image1->height()) + kExtraHeight));
+    SetOuterSize(outer);
+    show();
+    raise();
+    // The frame is known once the window is shown; size it again so that it counts.
+    SetOuterSize(outer);
+}
 
 } // namespace corvane

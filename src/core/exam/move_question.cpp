@@ -1,0 +1,24 @@
+#include "exam/move_question.h"
+
+#include "exam/exam_tables.h"
+
+namespace corvane {
+
+bool MoveToPreviousQuestion(ExamTables& exam) {
+    if (exam.CurrentQuestion <= 0) {
+        return false;
+    }
+    --exam.CurrentQuestion;
+    return true;
+}
+
+bool MoveToNextQuestion(ExamTables& exam) {
+    const auto next = static_cast<std::size_t>(exam.CurrentQuestion) + 1;
+    if (next >= kPaperCapacity || exam.QuestionText[next].empty()) {
+        return false;
+    }
+    ++exam.CurrentQuestion;
+    return true;
+}
+
+} // namespace corvane

@@ -1,0 +1,59 @@
+#include "exam/prepare_paper.h"
+
+#include "bank/bank_error.h"
+#include "bank/load_question_texts.h"
+#include "exam/draw_answer_order.h"
+#include "exam/exam_tables.h"
+#include "exam/paper_refused.h"
+#include "exam/total_points.h"
+#include "selection/selection_tables.h"
+
+#include <string>
+
+namespace corvane {
+
+namespace {
+
+constexpr std::size_t kClearedLinks = 501; // link levels and points 0..500
+
+std::size_t PaperLength(const ExamTables& exam) {
+    std::size_t length = 0;
+    while (length < kPaperCapacity && !exam.QuestionLevel[length].empty()) {
+        ++length;
+    }
+    return length;
+}
+
+} // namespace
+
+void PreparePaper(ExamTables& exam, ComposerTables& composer, const DataRoot& root,
+                  RandomSource& random) {
+    exam.StartFlashOn = 0;
+    exam.TestStarted = 0;
+    exam.TotalPoints = 0;
+    for (std::size_t i = 0; i < kClearedLinks; ++i) {
+        composer.LinkLevel[i].clear();
+        composer.LinkPoints[i].clear();
+    }
+
+    const int32_t total = ComputeTotalPoints(exam);
+    // The number list and the tags end at question 75; a longer paper could not be sat.
+    const std::size_t length = PaperLength(exam);
+    if (length > static_cast<std::size_t>(kMaxPaperQuestions)) {
+        throw PaperRefused("This paper cannot be sat: it has " + std::to_string(length) +
+                           " questions, more than the " + std::to_string(kMaxPaperQuestions) +
+                           " the exam window can number.");
+    }
+    try {
+        LoadQuestionTexts(exam, root);
+    } catch (const BankError& error) {
+        const std::string file = error.path().empty() ? error.what() : error.path();
+        throw PaperRefused("This paper cannot be sat: the question file " + file +
+                           " cannot be read.");
+    }
+    exam.TotalPoints = total;
+    DrawAnswerOrder(exam, random);
+    exam.CurrentQuestion = 0;
+}
+
+} // namespace corvane

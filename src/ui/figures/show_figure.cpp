@@ -1,0 +1,56 @@
+#include "figures/show_figure.h"
+
+#include "bank/bank_error.h"
+#include "bank/read_whole_file.h"
+#include "figures/figure_masking.h"
+#include "figures/form4.h"
+#include "platform/platform.h"
+#include "program_state.h"
+#include "session.h"
+
+#include <QImage>
+#include <string>
+
+namespace corvane {
+
+namespace {
+
+QImage DecodePicture(const UnmaskedFile& file) {
+    QImage picture;
+    try {
+        const std::string bytes = ReadWholeNativeFile(file.path, file.shownPath);
+        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                             static_cast<int>(bytes.size()));
+    } catch (const BankError&) {
+        return {};
+    }
+    return picture;
+}
+
+} // namespace
+
+void ShowFigure(Session& session, int entry, int16_t kind) {
+    FigureTables& figures = session.state().figures;
+    figures.ChosenFigure = std::to_string(entry);
+    figures.ChosenFigureKind = kind;
+
+    std::string failure;
+    try {
+        // Masked again when this scope ends, whatever happens inside it.
+        const UnmaskedFigure unmasked(session.root(), figures);
+        const QImage picture = DecodePicture(unmasked.file());
+        if (picture.isNull()) {
+            failure = FigureNotShownMessage(unmasked.file().shownPath);
+        } else {
+            session.LoadForm4().ShowPicture(picture);
+        }
+    } catch (const FigureError& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        session.UnloadForm4();
+        session.platform().Message(failure);
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,96 @@
+#include "exam/exam_tables.h"
+#include "exam/paper_refused.h"
+#include "exam/total_points.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+std::unique_ptr<ExamTables> Paper(const std::vector<std::string>& points) {
+    auto exam = std::make_unique<ExamTables>();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        exam->QuestionLevel[i] = "Medium";
+        exam->QuestionPoints[i] = points[i];
+    }
+    return exam;
+}
+
+struct TotalCase {
+    const char* name;
+    std::vector<std::string> points;
+    int32_t total;
+};
+
+class TotalPointsTest : public ::testing::TestWithParam<TotalCase> {};
+
+TEST_P(TotalPointsTest, AddsThePointsOfThePaper) {
+    EXPECT_EQ(ComputeTotalPoints(*Paper(GetParam().points)), GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TotalPointsTest,
+    ::testing::Values(TotalCase{"OneTwoThree", {"1", "2", "3"}, 6},
+                      TotalCase{"OneQuestion", {"4"}, 4},
+                      TotalCase{"BlanksAroundANumber", {" 2 ", "1"}, 3},
+                      // Whole after every addition, halves to even: 1.5 -> 2, 2 + 2.5 -> 4.
+                      TotalCase{"FractionsRoundHalfToEven", {"1.5", "2.5"}, 4},
+                      TotalCase{"ThirtyPoints", std::vector<std::string>(15, "2"), 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TotalPoints, StopsAtTheFirstEmptyLevel) {
+    auto exam = Paper({"1", "2"});
+    exam->QuestionPoints[3] = "40";
+    exam->QuestionLevel[3] = "High";
+    EXPECT_EQ(ComputeTotalPoints(*exam), 3);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> points;
+    const char* message;
+};
+
+class TotalPointsRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(TotalPointsRefusalTest, RefusesThePaperWithAClearMessage) {
+    try {
+        ComputeTotalPoints(*Paper(GetParam().points));
+        ADD_FAILURE() << "accepted";
+    } catch (const PaperRefused& refusal) {
+        EXPECT_EQ(std::string(refusal.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TotalPointsRefusalTest,
+    ::testing::Values(
+        RefusalCase{"NotANumber",
+                    {"1", "two"},
+                    "This paper cannot be sat: the points of question 2 (\"two\") are not a "
+                    "number."},
+        RefusalCase{"Empty",
+                    {""},
+                    "This paper cannot be sat: the points of question 1 (\"\") are not a "
+                    "number."},
+        RefusalCase{"NumberWithText",
+                    {"3 points"},
+                    "This paper cannot be sat: the points of question 1 (\"3 points\") are not "
+                    "a number."},
+        RefusalCase{"ZeroPoints",
+                    {"0", "0"},
+                    "This paper cannot be sat: its questions are worth 0 points, so it has no "
+                    "time."},
+        RefusalCase{"NoQuestions",
+                    {},
+                    "This paper cannot be sat: its questions are worth 0 points, so it has no "
+                    "time."},
+        RefusalCase{"BeyondThirtyTwoBits",
+                    {"3e9"},
+                    "This paper cannot be sat: its points add up beyond any time."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace corvane

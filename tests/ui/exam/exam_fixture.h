@@ -1,0 +1,99 @@
+#pragma once
+
+#include "bank/bank_paths.h"
+#include "exam/form1.h"
+#include "program_state.h"
+#include "recording_platform.h"
+#include "session.h"
+#include "temp_bank.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corvane::testing {
+
+// Records like RecordingPlatform and can act while a message is "open".
+class HookedPlatform : public RecordingPlatform {
+public:
+    void Message(const std::string& text) override {
+        RecordingPlatform::Message(text);
+        if (onMessage) {
+            onMessage(text);
+        }
+    }
+    std::function<void(const std::string&)> onMessage;
+};
+
+// Question n of the fixture set, four answers unless d is empty.
+inline QuestionSource FixtureQuestion(int n, std::string points = "1", std::string d = "D") {
+    QuestionSource q;
+    const std::string tag = std::to_string(n);
+    q.points = std::move(points);
+    q.question = "Question " + tag;
+    q.answerA = "A" + tag;
+    q.answerB = "B" + tag;
+    q.answerC = "C" + tag;
+    q.answerD = d.empty() ? "" : d + tag;
+    q.correct = "a";
+    return q;
+}
+
+// A paper on a fixture bank, laid into the paper tables as the composer would, and the session
+// that opens the exam window on it.
+class ExamFixture : public ::testing::Test {
+protected:
+    // The test-selection dialog loads first and reads the subject areas.
+    ExamFixture() { bank.writer().WriteFields(bank_paths::PrimaryList(), {"PPL Aeroplane"}); }
+
+    static constexpr const char* kSet = "Met";
+    static constexpr const char* kTestName = "PPL Meteorology";
+
+    // Writes the questions as bank numbers 1..n of the fixture set and lays them out in order.
+    void WritePaper(const std::vector<QuestionSource>& questions) {
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            const int bankNo = static_cast<int>(i) + 1;
+            bank.writer().WriteQuestion(kSet, bankNo, questions[i]);
+            state->exam.QuestionLevel[i] = questions[i].level;
+            state->exam.QuestionPoints[i] = questions[i].points;
+            state->exam.QuestionSetName[i] = kSet;
+            state->exam.QuestionBankNo[i] = static_cast<int16_t>(bankNo);
+        }
+    }
+
+    void WritePaper(int count, const std::string& points = "1") {
+        std::vector<QuestionSource> questions;
+        for (int n = 1; n <= count; ++n) {
+            questions.push_back(FixtureQuestion(n, points));
+        }
+        WritePaper(questions);
+    }
+
+    // The composer's hand-over; the exam window, or a failure when the paper was refused.
+    Form1& Open() {
+        session.LoadDialog();
+        session.OpenExamWindow(kTestName);
+        Form1* form = session.form1();
+        if (!form) {
+            throw std::runtime_error("the exam window did not open");
+        }
+        return *form;
+    }
+
+    Form1& OpenAndStart() {
+        Form1& form = Open();
+        form.Label16_Click();
+        return form;
+    }
+
+    ExamTables& exam() { return state->exam; }
+
+    TempBank bank;
+    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+    HookedPlatform platform;
+    Session session{*state, platform, bank.root()};
+};
+
+} // namespace corvane::testing

@@ -1,0 +1,186 @@
+#include "bank/bank_paths.h"
+#include "bank/read_whole_file.h"
+#include "common/geometry.h"
+#include "exam/exam_fixture.h"
+#include "figures/form4.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+
+namespace corvane::testing {
+namespace {
+
+// A JPEG of the given size in the bank's stored form: its first four bytes are "aaaa".
+std::string StoredJpeg(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(30, 90, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPG")) {
+        throw std::runtime_error("no JPEG writer");
+    }
+    std::string stored = bytes.toStdString();
+    if (stored.compare(0, 4, "\xFF\xD8\xFF\xE0") != 0) {
+        throw std::runtime_error("not a JFIF picture");
+    }
+    stored.replace(0, 4, "aaaa");
+    return stored;
+}
+
+const std::vector<std::string> kTwoFigures = {"c12", "c13", "", "", "", "", "", "", "", "", ""};
+
+// Question 1 lists the figures c12 and c13; question 2 has no index file.
+class FigureWindowTest : public ExamFixture {
+protected:
+    void SetUp() override {
+        WritePaper(2);
+        bank.writer().WriteFields(bank_paths::RefsFile(kSet, 1, "FigArray.txt"), kTwoFigures);
+        WriteFigure("c12", StoredJpeg(40, 30));
+        WriteFigure("c13", c13);
+    }
+
+    void WriteFigure(const std::string& name, const std::string& bytes) {
+        bank.writer().WriteFile(bank_paths::FigureFile(name), bytes);
+    }
+    std::string Figure(const std::string& name) {
+        return ReadWholeFile(bank.root(), bank_paths::FigureFile(name));
+    }
+
+    void Choose(Form1& form, const QString& item) {
+        const int index = form.Combo1->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        form.Combo1->setCurrentIndex(index);
+        emit form.Combo1->activated(index);
+    }
+
+    QStringList Items(const Form1& form) {
+        QStringList items;
+        for (int i = 0; i < form.Combo1->count(); ++i) {
+            items << form.Combo1->itemText(i);
+        }
+        return items;
+    }
+
+    const std::string c13 = StoredJpeg(64, 48);
+};
+
+TEST_F(FigureWindowTest, StartListsTheFiguresOfTheFirstQuestion) {
+    Form1& form = OpenAndStart();
+    EXPECT_EQ(Items(form), (QStringList{"Fig.1", "Fig.2"}));
+    EXPECT_EQ(form.Combo1->currentText(), "Graphic Figures");
+    EXPECT_EQ(form.Combo1->currentIndex(), -1);
+    EXPECT_EQ(state->figures.QuestionFigures[1], "c13");
+}
+
+TEST_F(FigureWindowTest, EveryMoveRefillsTheListAndAMissingIndexEmptiesIt) {
+    Form1& form = OpenAndStart();
+    form.Label21_Click();
+    EXPECT_TRUE(Items(form).isEmpty());
+    EXPECT_EQ(form.Combo1->currentText(), "");
+    form.Text7_Click(0);
+    EXPECT_EQ(Items(form), (QStringList{"Fig.1", "Fig.2"}));
+    EXPECT_EQ(form.Combo1->currentText(), "Graphic Figures");
+}
+
+TEST_F(FigureWindowTest, Fig2ShowsC13AndLeavesItsFileAsStored) {
+    Form1& form = OpenAndStart();
+    Choose(form, "Fig.2");
+    EXPECT_EQ(state->figures.ChosenFigure, "1");
+    EXPECT_EQ(state->figures.ChosenFigureKind, 1);
+    ASSERT_NE(session.form4(), nullptr);
+    Form4& figure = *session.form4();
+    EXPECT_TRUE(figure.isVisible());
+    EXPECT_EQ(figure.windowTitle(), "Figure");
+    EXPECT_EQ(figure.Image1->pixmap().size(), QSize(64, 48));
+    EXPECT_EQ(figure.Image1->geometry(), QRect(0, 0, 64, 48));
+    EXPECT_EQ(Figure("c13"), c13);
+
+    // Shown twice in a row it looks the same, and the file is still as stored.
+    Choose(form, "Fig.2");
+    EXPECT_EQ(session.form4(), &figure);
+    EXPECT_EQ(figure.Image1->pixmap().size(), QSize(64, 48));
+    EXPECT_EQ(Figure("c13"), c13);
+    Choose(form, "Fig.1");
+    EXPECT_EQ(figure.Image1->pixmap().size(), QSize(40, 30));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(FigureWindowTest, AFigureFileThatIsMissingShowsNothingAndCreatesNothing) {
+    bank.writer().WriteFields(bank_paths::RefsFile(kSet, 1, "FigArray.txt"),
+                              {"c12", "gone", "", "", "", "", "", "", "", "", ""});
+    Form1& form = OpenAndStart();
+    Choose(form, "Fig.1");
+    ASSERT_NE(session.form4(), nullptr);
+    Choose(form, "Fig.2");
+    EXPECT_EQ(session.form4(), nullptr); // no other picture stands in for it
+    EXPECT_EQ(platform.messages,
+              std::vector<std::string>{"The figure file C:\\Corvane\\FigFiles\\gone.jpg was not "
+                                       "found."});
+    EXPECT_FALSE(std::filesystem::exists(bank.Native(bank_paths::FigureFile("gone"))));
+}
+
+TEST_F(FigureWindowTest, APictureThatDoesNotDecodeIsMaskedAgainAndReported) {
+    const std::string broken = "aaaa not a picture at all";
+    WriteFigure("c13", broken);
+    Form1& form = OpenAndStart();
+    Choose(form, "Fig.2");
+    EXPECT_EQ(session.form4(), nullptr);
+    EXPECT_EQ(platform.messages,
+              std::vector<std::string>{"The figure file C:\\Corvane\\FigFiles\\c13.jpg cannot be "
+                                       "shown."});
+    EXPECT_EQ(Figure("c13"), broken);
+}
+
+TEST_F(FigureWindowTest, TheListWorksAfterTheTimeIsOver) {
+    Form1& form = OpenAndStart();
+    for (int tick = 0; tick < 32; ++tick) {
+        form.Timer1_Timer();
+    }
+    ASSERT_EQ(state->exam.TimeOver, 1);
+    EXPECT_TRUE(form.Combo1->isEnabled());
+    Choose(form, "Fig.1");
+    EXPECT_NE(session.form4(), nullptr);
+}
+
+TEST_F(FigureWindowTest, TheFigureWindowOpensCentredAndClosingDiscardsIt) {
+    Form4& fresh = session.LoadForm4();
+    EXPECT_EQ(fresh.size(), QSize(Twips(5520), Twips(3975)));
+    const QPoint offCentre =
+        fresh.geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
+    fresh.show();
+    fresh.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(session.form4(), nullptr);
+}
+
+// Outer size = the frame geometry, title bar and borders included, as the platform reports
+// it. Exact twips need a DPI at which 7200 x 5000 twips are whole pixels; ctest runs this
+// case again at 72 DPI (20 twips a pixel).
+TEST_F(FigureWindowTest, APicture7200By5000TwipsGivesAWindow7220By5500Twips) {
+    const int width = Twips(7200);
+    const int height = Twips(5000);
+    if (PixelsToTwips(width) != 7200 || PixelsToTwips(height) != 5000 ||
+        PixelsToTwips(Twips(7220)) != 7220 || PixelsToTwips(Twips(5500)) != 5500) {
+        GTEST_SKIP() << "7200 x 5000 twips are no whole pixels at this DPI";
+    }
+    WriteFigure("c13", StoredJpeg(width, height));
+    Form1& form = OpenAndStart();
+    Choose(form, "Fig.2");
+    ASSERT_NE(session.form4(), nullptr);
+    const Form4& figure = *session.form4();
+    EXPECT_EQ(PixelsToTwips(figure.Image1->width()), 7200);
+    EXPECT_EQ(PixelsToTwips(figure.Image1->height()), 5000);
+    EXPECT_EQ(PixelsToTwips(figure.OuterSize().width()), 7220);
+    EXPECT_EQ(PixelsToTwips(figure.OuterSize().height()), 5500);
+}
+
+} // namespace
+} // namespace corvane::testing
