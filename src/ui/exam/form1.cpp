@@ -21,6 +21,7 @@
 #include "program_state.h"
 #include "session.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -679,6 +680,11 @@ void Form1::Timer2_Timer() {
 
 void Form1::Command5_Click() {
     session_.platform().Quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    Command5_Click();
 }
 
 void Form1::Combo1_Click() {

@@ -157,6 +157,9 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The title bar's close button is Cancel: a hidden exam window would leave the program
+    // running behind the backdrop with no way back.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();

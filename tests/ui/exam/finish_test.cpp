@@ -112,6 +112,13 @@ TEST_F(FinishTest, CancelEndsTheProgramInAnyState) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(FinishTest, ClosingTheWindowIsCancel) {
+    Form1& form = OpenAndStart();
+    form.close();
+    EXPECT_EQ(platform.quitCount, 1);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(FinishTest, TheSmallWindowsAreModelessAndDesigned) {
     Form1& form = OpenAndStart();
     form.Label17_Click();
