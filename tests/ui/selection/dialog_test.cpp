@@ -1,5 +1,6 @@
 #include "bank/bank_paths.h"
 #include "common/geometry.h"
+#include "exam/form1.h"
 #include "figures/form5.h"
 #include "program_state.h"
 #include "recording_platform.h"
@@ -294,6 +295,11 @@ TEST_F(DialogTest, OkComposesTheTestAndHandsTheDialogOver) {
     EXPECT_EQ(state->exam.QuestionLevel[0], "Medium");
     EXPECT_EQ(state->exam.QuestionSetName[29], "Met");
     EXPECT_TRUE(state->exam.QuestionLevel[30].empty());
+    // The exam window opens on the composed paper, waiting for Start.
+    ASSERT_NE(session->form1(), nullptr);
+    EXPECT_TRUE(session->form1()->isVisible());
+    EXPECT_EQ(state->exam.TotalPoints, 30);
+    EXPECT_FALSE(state->exam.QuestionText[29].empty());
 }
 
 TEST_F(DialogTest, TheAreaIsTheTextOfTheAreaBoxWhenTheTestIsConfirmed) {
