@@ -12,9 +12,11 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR
 fi
 
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Unoptimised builds: they compile in a fraction of the time, and the tests are light. The
+# benchmarks are compiled here but measured in the optimised build of scripts/run.sh.
+bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug
 echo "test: running the tests"
-(cd build && ctest --output-on-failure -j2)
+(cd build-test && ctest --output-on-failure -j2)
 
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON \
   -DCORVANE_BUILD_BENCH=OFF

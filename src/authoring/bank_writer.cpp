@@ -2,6 +2,7 @@
 
 #include "bank/bank_paths.h"
 #include "bank/descramble_text.h"
+#include "figures/figure_masking.h"
 #include "figures/figure_tables.h"
 
 #include <cstdio>
@@ -105,11 +106,11 @@ void BankWriter::WriteFigureIndex(const std::string& windowsPath,
 }
 
 void BankWriter::WriteMaskedFigure(std::string_view figureName, std::string_view jpeg) const {
-    if (jpeg.substr(0, kJfifStart.size()) != kJfifStart) {
+    if (jpeg.substr(0, kJpegStart.size()) != AsText(kJpegStart)) {
         throw std::invalid_argument("not a JFIF picture: " + std::string(figureName));
     }
     std::string stored(jpeg);
-    stored.replace(0, kFigureMask.size(), kFigureMask);
+    stored.replace(0, kMaskedStart.size(), AsText(kMaskedStart));
     WriteFile(bank_paths::FigureFile(figureName), stored);
 }
 

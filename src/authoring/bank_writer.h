@@ -50,10 +50,6 @@ struct QuestionRefs {
     std::vector<std::string> answerFigures; // the same
 };
 
-// A stored figure begins with these bytes in place of the JPEG (JFIF) start bytes.
-inline constexpr std::string_view kFigureMask = "aaaa";
-inline constexpr std::string_view kJfifStart = "\xFF\xD8\xFF\xE0";
-
 // Writes the files of a bank in the form the program reads, addressed by their Windows-form
 // paths and created with their folders under the data root.
 class BankWriter {

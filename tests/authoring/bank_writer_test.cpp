@@ -1,6 +1,7 @@
 #include "bank/bank_paths.h"
 #include "bank/field_reader.h"
 #include "bank/read_whole_file.h"
+#include "figures/figure_masking.h"
 #include "temp_bank.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ TEST(BankWriter, FigureIndexFilesAlwaysHoldElevenFieldsThatReadBack) {
 
 TEST(BankWriter, FiguresAreStoredMaskedAndOnlyJfifPicturesAreAccepted) {
     testing::TempBank bank;
-    const std::string jpeg = std::string(kJfifStart) + "rest of the picture";
+    std::string jpeg(AsText(kJpegStart));
+    jpeg += "rest of the picture";
     bank.writer().WriteMaskedFigure("c13", jpeg);
     EXPECT_EQ(ReadWholeFile(bank.root(), paths::FigureFile("c13")), "aaaarest of the picture");
     // An Exif picture (FF D8 FF E1) would be broken by the program's unmasking.

@@ -2,6 +2,7 @@
 #include "bank/descramble_text.h"
 #include "bank/read_whole_file.h"
 #include "bank_writer.h"
+#include "figures/figure_masking.h"
 #include "tool_fixture.h"
 
 #include <QImage>
@@ -87,7 +88,7 @@ TEST(BuildCommand, FiguresAreMaskedJpegsOfTheDrawingOnWhite) {
     for (const auto& [name, width, height] : {std::tuple{"wind", 200, 120}, {"gauge", 90, 90}}) {
         std::string bytes = ReadWholeFile(root, paths::FigureFile(name));
         ASSERT_EQ(bytes.substr(0, 4), "aaaa") << name;
-        bytes.replace(0, 4, kJfifStart);
+        bytes.replace(0, 4, AsText(kJpegStart));
         QImage picture;
         ASSERT_TRUE(picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                                          static_cast<int>(bytes.size()), "JPG"))

@@ -1,6 +1,7 @@
 #include "bank/bank_paths.h"
 #include "bank/read_whole_file.h"
 #include "bank_writer.h"
+#include "figures/figure_masking.h"
 #include "tool_fixture.h"
 
 #include <functional>
@@ -95,7 +96,7 @@ const BankMistake kMistakes[] = {
     {"FigureNotMasked",
      [](const BankWriter& w) {
          std::string bytes = ReadWholeFile(w.root(), paths::FigureFile("wind"));
-         w.WriteFile(paths::FigureFile("wind"), bytes.replace(0, 4, kJfifStart));
+         w.WriteFile(paths::FigureFile("wind"), bytes.replace(0, 4, AsText(kJpegStart)));
      },
      "FigFiles/wind.jpg", "not masked"},
     {"FigureNotAPicture",

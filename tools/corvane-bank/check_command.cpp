@@ -8,6 +8,7 @@
 #include "bank/read_whole_file.h"
 #include "bank_writer.h"
 #include "command_line.h"
+#include "figures/figure_masking.h"
 #include "figures/figure_tables.h"
 #include "selection/selection_tables.h"
 #include "test_checks.h"
@@ -354,11 +355,11 @@ private:
         }
         known->second = true;
         ++counts_.figures;
-        if (bytes.substr(0, kFigureMask.size()) != kFigureMask) {
+        if (bytes.substr(0, kMaskedStart.size()) != AsText(kMaskedStart)) {
             Add(path, "not masked: a stored figure begins with \"aaaa\"");
         }
         // What the program shows: the file with the JPEG start bytes put back.
-        bytes.replace(0, std::min(bytes.size(), kJfifStart.size()), kJfifStart);
+        bytes.replace(0, std::min(bytes.size(), kJpegStart.size()), AsText(kJpegStart));
         QImage picture;
         if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                                   static_cast<int>(bytes.size()), "JPG")) {

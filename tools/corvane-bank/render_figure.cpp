@@ -1,6 +1,7 @@
 #include "render_figure.h"
 
 #include "bank_writer.h"
+#include "figures/figure_masking.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -49,7 +50,7 @@ RenderedFigure RenderFigure(std::string_view svg) {
         return result;
     }
     result.jpeg = bytes.toStdString();
-    if (result.jpeg.substr(0, kJfifStart.size()) != kJfifStart) {
+    if (result.jpeg.substr(0, kJpegStart.size()) != AsText(kJpegStart)) {
         result.problem = "the JPEG encoder did not write a JFIF picture";
     }
     return result;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -21,6 +22,11 @@ using FigureStartBytes = std::array<unsigned char, 4>;
 inline constexpr FigureStartBytes kJpegStart = {0xFF, 0xD8, 0xFF, 0xE0};
 // How the bank stores those four bytes.
 inline constexpr FigureStartBytes kMaskedStart = {'a', 'a', 'a', 'a'};
+
+// The same four bytes as text, for code that works on whole file contents.
+inline std::string_view AsText(const FigureStartBytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 // A figure file while its picture can be read.
 struct UnmaskedFile {
