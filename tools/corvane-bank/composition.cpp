@@ -1,8 +1,11 @@
 #include "composition.h"
 
+#include "bank/bank_error.h"
 #include "bank/number_text.h"
 #include "platform/random_source.h"
 #include "program_state.h"
+#include "selection/question_pools.h"
+#include "selection/test_definition.h"
 
 #include <algorithm>
 #include <set>
@@ -32,8 +35,18 @@ CompositionSurvey SurveyCompositions(const DataRoot& root, const std::string& ar
     CompositionSurvey survey;
     auto state = std::make_unique<ProgramState>();
     RandomSource random(seed);
+    // The files are read once, as each composition of the program reads them, and every run
+    // draws from the pools they gave; a failure to read them fails every run alike.
+    try {
+        BuildPools(state->composer, root, area, test);
+        ReadTestDefinition(state->test, root, area, test);
+    } catch (const BankError& error) {
+        survey.runs = runs;
+        survey.failures[error.what()] = runs;
+        return survey;
+    }
     for (int run = 0; run < runs; ++run) {
-        const ComposeOutcome outcome = ComposeTest(*state, root, random, area, test);
+        const ComposeOutcome outcome = ComposeFromPools(*state, random, area, test);
         ++survey.runs;
         switch (outcome.kind) {
         case ComposeOutcome::Kind::Shortage:

@@ -205,12 +205,11 @@ void ResetWorkingValues(ComposerTables& c) {
     c.RemovedCount = 0;
 }
 
-void Compose(ProgramState& state, const DataRoot& root, RandomSource& random, std::string_view area,
-             std::string_view testName) {
+// Everything after the pools and the definition have been read.
+void DrawPaper(ProgramState& state, RandomSource& random, std::string_view area,
+               std::string_view testName) {
     ComposerTables& c = state.composer;
     ResetWorkingValues(c);
-    BuildPools(c, root, area, testName);
-    ReadTestDefinition(state.test, root, area, testName);
     SetTargets(c, state.test, bank_paths::TestDataFile(area, testName));
     CapTargets(c);
 
@@ -239,13 +238,11 @@ void Compose(ProgramState& state, const DataRoot& root, RandomSource& random, st
     exam.ElapsedMinutes = 0;
 }
 
-} // namespace
-
-ComposeOutcome ComposeTest(ProgramState& state, const DataRoot& root, RandomSource& random,
-                           std::string_view area, std::string_view testName) {
+// Runs one phase of a composition and says how it ended.
+template <class Phase> ComposeOutcome Outcome(Phase phase) {
     ComposeOutcome outcome;
     try {
-        Compose(state, root, random, area, testName);
+        phase();
         outcome.kind = ComposeOutcome::Kind::Paper;
     } catch (const Shortage& shortage) {
         outcome.kind = ComposeOutcome::Kind::Shortage;
@@ -257,6 +254,23 @@ ComposeOutcome ComposeTest(ProgramState& state, const DataRoot& root, RandomSour
         outcome.detail = error.what();
     }
     return outcome;
+}
+
+} // namespace
+
+ComposeOutcome ComposeTest(ProgramState& state, const DataRoot& root, RandomSource& random,
+                           std::string_view area, std::string_view testName) {
+    return Outcome([&] {
+        ResetWorkingValues(state.composer);
+        BuildPools(state.composer, root, area, testName);
+        ReadTestDefinition(state.test, root, area, testName);
+        DrawPaper(state, random, area, testName);
+    });
+}
+
+ComposeOutcome ComposeFromPools(ProgramState& state, RandomSource& random, std::string_view area,
+                                std::string_view testName) {
+    return Outcome([&] { DrawPaper(state, random, area, testName); });
 }
 
 // A step looks only at the paper as its own removals leave it: the positions they emptied at

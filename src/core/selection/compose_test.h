@@ -30,6 +30,12 @@ struct ComposeOutcome {
 ComposeOutcome ComposeTest(ProgramState& state, const DataRoot& root, RandomSource& random,
                            std::string_view area, std::string_view testName);
 
+// The same composition on the pools and test parameters that an earlier ComposeTest of this
+// test left in the state, without reading its files again: for the bank tool, which composes
+// a test thousands of times. The area and test name only name the definition in failures.
+ComposeOutcome ComposeFromPools(ProgramState& state, RandomSource& random, std::string_view area,
+                                std::string_view testName);
+
 // Takes the points drawn beyond the High target (composer.High.Overshoot, which includes what
 // the lower levels carried up) out of the paper at positions 0 to lastPosition: one-point
 // questions first, then two-point ones and so on up to five, each step going on only while the

@@ -528,3 +528,33 @@ TEST(RemovePaperEntry, MovesTheRestForwardAndEmptiesTheEnd) {
 
 } // namespace
 } // namespace corvane
+
+namespace corvane {
+namespace {
+
+// The bank tool composes a test thousands of times from pools read once: each draw must be the
+// one a full composition with the same engine would make, and a bank file changed after the
+// reading must not matter.
+TEST_F(ComposeTestTest, ComposingFromThePoolsDrawsAsAFullComposition) {
+    WriteTest("Mixed", "40", "40", "20", "1",
+              Join(Join(Links("S", 1, 15, "High", "2"), Links("S", 16, 20, "Medium", "1")),
+                   Links("S", 36, 15, "Low", "1")));
+    std::vector<std::vector<Placed>> full;
+    RandomSource fullRandom(11);
+    for (int run = 0; run < 5; ++run) {
+        ASSERT_EQ(ComposeTest(*state, bank.root(), fullRandom, "Met", "Mixed").kind, Kind::Paper);
+        full.push_back(Paper(exam()));
+    }
+    auto again = std::make_unique<ProgramState>();
+    RandomSource first(1);
+    ASSERT_EQ(ComposeTest(*again, bank.root(), first, "Met", "Mixed").kind, Kind::Paper);
+    std::filesystem::remove_all(bank.root().native() / "QuestionSet");
+    RandomSource poolRandom(11);
+    for (int run = 0; run < 5; ++run) {
+        ASSERT_EQ(ComposeFromPools(*again, poolRandom, "Met", "Mixed").kind, Kind::Paper);
+        EXPECT_EQ(Paper(again->exam), full[static_cast<std::size_t>(run)]) << run;
+    }
+}
+
+} // namespace
+} // namespace corvane
