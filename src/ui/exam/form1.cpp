@@ -165,6 +165,13 @@ Form1::Form1(Session& session, std::string testName)
 }
 
 // The coloured bars, squares and small pictures; they only answer clicks with the ordering.
+void Form1::ConnectClicks(
+    std::initializer_list<std::pair<ClickableLabel*, void (Form1::*)()>> handlers) {
+    for (const auto& [label, handler] : handlers) {
+        connect(label, &ClickableLabel::clicked, this, handler);
+    }
+}
+
 void Form1::BuildDecorations() {
     auto bar = [this](double left, double top, double width, double height, uint32_t colour) {
         ClickableLabel* label = MakeLabel(this, {}, TwipsRect(left, top, width, height), {});
@@ -189,18 +196,21 @@ void Form1::BuildDecorations() {
     Picture7 = MakePicture(this, bullet, 9195, 6960);
     Picture8 = MakePicture(this, bullet, 9195, 7620);
 
-    const std::pair<ClickableLabel*, void (Form1::*)()> handlers[] = {
-        {Label6, &Form1::Label6_Click},     {Label9, &Form1::Label9_Click},
-        {Label11, &Form1::Label11_Click},   {Label12, &Form1::Label12_Click},
-        {Label13, &Form1::Label13_Click},   {Label14, &Form1::Label14_Click},
-        {Label15, &Form1::Label15_Click},   {Picture1, &Form1::Picture1_Click},
-        {Picture2, &Form1::Picture2_Click}, {Picture3, &Form1::Picture3_Click},
-        {Picture4, &Form1::Picture4_Click}, {Picture5, &Form1::Picture5_Click},
-        {Picture6, &Form1::Picture6_Click}, {Picture7, &Form1::Picture7_Click},
-        {Picture8, &Form1::Picture8_Click}};
-    for (const auto& [label, handler] : handlers) {
-        connect(label, &ClickableLabel::clicked, this, handler);
-    }
+    ConnectClicks({{Label6, &Form1::Label6_Click},
+                   {Label9, &Form1::Label9_Click},
+                   {Label11, &Form1::Label11_Click},
+                   {Label12, &Form1::Label12_Click},
+                   {Label13, &Form1::Label13_Click},
+                   {Label14, &Form1::Label14_Click},
+                   {Label15, &Form1::Label15_Click},
+                   {Picture1, &Form1::Picture1_Click},
+                   {Picture2, &Form1::Picture2_Click},
+                   {Picture3, &Form1::Picture3_Click},
+                   {Picture4, &Form1::Picture4_Click},
+                   {Picture5, &Form1::Picture5_Click},
+                   {Picture6, &Form1::Picture6_Click},
+                   {Picture7, &Form1::Picture7_Click},
+                   {Picture8, &Form1::Picture8_Click}});
 }
 
 void Form1::BuildControls() {
@@ -296,21 +306,17 @@ void Form1::BuildControls() {
     connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
     connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, &Form1::Combo1_Change);
 
-    const std::pair<ClickableLabel*, void (Form1::*)()> labels[] = {
-        {Label1, &Form1::Label1_Click},   {Label2, &Form1::Label2_Click},
-        {Label3, &Form1::Label3_Click},   {Label4, &Form1::Label4_Click},
-        {Label5, &Form1::Label5_Click},   {Label7, &Form1::Label7_Click},
-        {Label8, &Form1::Label8_Click},   {Label10, &Form1::Label10_Click},
-        {Label16, &Form1::Label16_Click}, {Label17, &Form1::Label17_Click},
-        {Label18, &Form1::Label18_Click}, {Label19, &Form1::Label19_Click},
-        {Label20, &Form1::Label20_Click}, {Label21, &Form1::Label21_Click},
-        {Label22, &Form1::Label22_Click}, {Picture9, &Form1::Picture9_Click},
-        {Text1, &Form1::Text1_Click},     {Text2, &Form1::Text2_Click},
-        {Text4, &Form1::Text4_Click},     {Text5, &Form1::Text5_Click},
-        {Text6, &Form1::Text6_Click}};
-    for (const auto& [label, handler] : labels) {
-        connect(label, &ClickableLabel::clicked, this, handler);
-    }
+    ConnectClicks({{Label1, &Form1::Label1_Click},   {Label2, &Form1::Label2_Click},
+                   {Label3, &Form1::Label3_Click},   {Label4, &Form1::Label4_Click},
+                   {Label5, &Form1::Label5_Click},   {Label7, &Form1::Label7_Click},
+                   {Label8, &Form1::Label8_Click},   {Label10, &Form1::Label10_Click},
+                   {Label16, &Form1::Label16_Click}, {Label17, &Form1::Label17_Click},
+                   {Label18, &Form1::Label18_Click}, {Label19, &Form1::Label19_Click},
+                   {Label20, &Form1::Label20_Click}, {Label21, &Form1::Label21_Click},
+                   {Label22, &Form1::Label22_Click}, {Picture9, &Form1::Picture9_Click},
+                   {Text1, &Form1::Text1_Click},     {Text2, &Form1::Text2_Click},
+                   {Text4, &Form1::Text4_Click},     {Text5, &Form1::Text5_Click},
+                   {Text6, &Form1::Text6_Click}});
     OnClick(RichTextBox1, [this] { RichTextBox1_Click(); });
     OnClick(RichTextBox2, [this] { RichTextBox2_Click(); });
     OnClick(RichTextBox3, [this] { RichTextBox3_Click(); });

@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -163,6 +165,8 @@ protected:
 
 private:
     void BuildControls();
+    void
+    ConnectClicks(std::initializer_list<std::pair<ClickableLabel*, void (Form1::*)()>> handlers);
     void BuildDecorations();
     void BuildNumberList();
     void BringToFront();
