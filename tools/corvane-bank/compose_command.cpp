@@ -50,9 +50,10 @@ int ComposeOnce(const DataRoot& root, const std::string& area, const std::string
     case ComposeOutcome::Kind::Paper:
         break;
     }
-    output.out << "paper " << PaperQuestions(*state) << " questions, "
-               << DecimalText(PaperPoints(*state)) << " points\n";
-    for (int i = 0; i < PaperQuestions(*state); ++i) {
+    const int length = PaperLength(state->exam);
+    output.out << "paper " << length << " questions, " << DecimalText(PaperPoints(*state))
+               << " points\n";
+    for (int i = 0; i < length; ++i) {
         const auto at = static_cast<std::size_t>(i);
         output.out << i + 1 << "\t" << state->exam.QuestionLevel[at] << "\t"
                    << BankTextToUtf8(state->exam.QuestionPoints[at]) << "\t"

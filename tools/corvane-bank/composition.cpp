@@ -13,18 +13,10 @@
 
 namespace corvane::tool {
 
-int PaperQuestions(const ProgramState& state) {
-    int count = 0;
-    while (count < static_cast<int>(kPaperCapacity) &&
-           !state.exam.QuestionLevel[static_cast<std::size_t>(count)].empty()) {
-        ++count;
-    }
-    return count;
-}
-
 double PaperPoints(const ProgramState& state) {
     double points = 0;
-    for (int i = 0; i < PaperQuestions(state); ++i) {
+    const int length = PaperLength(state.exam);
+    for (int i = 0; i < length; ++i) {
         points += WholeNumber(state.exam.QuestionPoints[static_cast<std::size_t>(i)]).value_or(0);
     }
     return points;
@@ -59,7 +51,7 @@ CompositionSurvey SurveyCompositions(const DataRoot& root, const std::string& ar
             break;
         }
         const double points = PaperPoints(*state);
-        const int questions = PaperQuestions(*state);
+        const int questions = PaperLength(state->exam);
         if (survey.papers == 0) {
             survey.minPoints = survey.maxPoints = points;
             survey.minQuestions = survey.maxQuestions = questions;

@@ -31,8 +31,7 @@ struct CompositionSurvey {
 CompositionSurvey SurveyCompositions(const DataRoot& root, const std::string& area,
                                      const std::string& test, int runs, uint64_t seed);
 
-// Questions and points of the paper in the examination tables.
-int PaperQuestions(const ProgramState& state);
+// Total points of the paper in the examination tables.
 double PaperPoints(const ProgramState& state);
 
 // How many linked questions no composition can ever draw, and why. Reads the pools that

@@ -49,4 +49,14 @@ struct ExamTables {
     int16_t WarningShown = 0;
 };
 
+// The number of questions of the paper: the positions before the first empty QuestionLevel.
+inline int PaperLength(const ExamTables& exam) {
+    int length = 0;
+    while (length < static_cast<int>(kPaperCapacity) &&
+           !exam.QuestionLevel[static_cast<std::size_t>(length)].empty()) {
+        ++length;
+    }
+    return length;
+}
+
 } // namespace corvane

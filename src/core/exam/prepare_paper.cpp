@@ -16,14 +16,6 @@ namespace {
 
 constexpr std::size_t kClearedLinks = 501; // link levels and points 0..500
 
-std::size_t PaperLength(const ExamTables& exam) {
-    std::size_t length = 0;
-    while (length < kPaperCapacity && !exam.QuestionLevel[length].empty()) {
-        ++length;
-    }
-    return length;
-}
-
 } // namespace
 
 void PreparePaper(ExamTables& exam, ComposerTables& composer, const DataRoot& root,
@@ -38,8 +30,8 @@ void PreparePaper(ExamTables& exam, ComposerTables& composer, const DataRoot& ro
 
     const int32_t total = ComputeTotalPoints(exam);
     // The number list and the tags end at question 75; a longer paper could not be sat.
-    const std::size_t length = PaperLength(exam);
-    if (length > static_cast<std::size_t>(kMaxPaperQuestions)) {
+    const int length = PaperLength(exam);
+    if (length > kMaxPaperQuestions) {
         throw PaperRefused("This paper cannot be sat: it has " + std::to_string(length) +
                            " questions, more than the " + std::to_string(kMaxPaperQuestions) +
                            " the exam window can number.");

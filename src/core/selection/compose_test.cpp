@@ -183,15 +183,6 @@ void LayOutPaper(ComposerTables& c, ExamTables& exam) {
     PlacePicks(exam, position, c.LowPool, c.Low, c.LowFirstHalf, low);
 }
 
-int PaperLength(const ExamTables& exam) {
-    int length = 0;
-    while (length < static_cast<int>(kPaperCapacity) &&
-           !exam.QuestionLevel[static_cast<std::size_t>(length)].empty()) {
-        ++length;
-    }
-    return length;
-}
-
 void ResetWorkingValues(ComposerTables& c) {
     c.HighTarget = 0;
     c.MediumTarget = 0;
