@@ -1,8 +1,8 @@
-#include "bank/bank_paths.h"
-#include "bank/load_question_texts.h"
-#include "exam/exam_tables.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/load_question_texts.h"
+#include "core/exam/exam_tables.h"
 #include "floor_ratio.h"
-#include "temp_bank.h"
+#include "tests/support/temp_bank.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

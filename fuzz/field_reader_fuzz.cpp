@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a bank text file, read as text fields and as 16-bit fields.
-#include "bank/bank_error.h"
-#include "bank/field_reader.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/field_reader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "common/qt_platform.h"
-#include "program_state.h"
-#include "selection/dialog.h"
-#include "session.h"
+#include "core/program_state.h"
+#include "ui/common/qt_platform.h"
+#include "ui/selection/dialog.h"
+#include "ui/session.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

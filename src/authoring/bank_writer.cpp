@@ -1,9 +1,9 @@
 #include "bank_writer.h"
 
-#include "bank/bank_paths.h"
-#include "bank/descramble_text.h"
-#include "figures/figure_masking.h"
-#include "figures/figure_tables.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/descramble_text.h"
+#include "core/figures/figure_masking.h"
+#include "core/figures/figure_tables.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bank/data_root.h"
+#include "core/bank/data_root.h"
 
 #include <string>
 #include <string_view>

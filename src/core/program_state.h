@@ -1,9 +1,9 @@
 #pragma once
 
-#include "exam/exam_tables.h"
-#include "figures/figure_tables.h"
-#include "results/result_tables.h"
-#include "selection/selection_tables.h"
+#include "core/exam/exam_tables.h"
+#include "core/figures/figure_tables.h"
+#include "core/results/result_tables.h"
+#include "core/selection/selection_tables.h"
 
 namespace corvane {
 

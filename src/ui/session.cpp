@@ -1,14 +1,14 @@
 #include "session.h"
 
-#include "exam/dialog1.h"
-#include "exam/dialog2.h"
-#include "exam/dialog4.h"
-#include "exam/form1.h"
-#include "exam/paper_refused.h"
-#include "figures/form4.h"
-#include "figures/form5.h"
-#include "platform/platform.h"
-#include "selection/dialog.h"
+#include "core/exam/paper_refused.h"
+#include "core/platform/platform.h"
+#include "ui/exam/dialog1.h"
+#include "ui/exam/dialog2.h"
+#include "ui/exam/dialog4.h"
+#include "ui/exam/form1.h"
+#include "ui/figures/form4.h"
+#include "ui/figures/form5.h"
+#include "ui/selection/dialog.h"
 
 namespace corvane {
 

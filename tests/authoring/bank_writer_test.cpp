@@ -1,8 +1,8 @@
-#include "bank/bank_paths.h"
-#include "bank/field_reader.h"
-#include "bank/read_whole_file.h"
-#include "figures/figure_masking.h"
-#include "temp_bank.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/field_reader.h"
+#include "core/bank/read_whole_file.h"
+#include "core/figures/figure_masking.h"
+#include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
 

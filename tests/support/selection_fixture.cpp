@@ -1,6 +1,6 @@
 #include "selection_fixture.h"
 
-#include "bank/bank_paths.h"
+#include "core/bank/bank_paths.h"
 
 namespace corvane::testing {
 

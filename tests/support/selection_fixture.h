@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bank_writer.h"
+#include "authoring/bank_writer.h"
 
 #include <string>
 #include <string_view>

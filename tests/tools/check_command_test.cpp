@@ -1,7 +1,7 @@
-#include "bank/bank_paths.h"
-#include "bank/read_whole_file.h"
-#include "bank_writer.h"
-#include "figures/figure_masking.h"
+#include "authoring/bank_writer.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/read_whole_file.h"
+#include "core/figures/figure_masking.h"
 #include "tool_fixture.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
-#include "bank/bank_paths.h"
-#include "bank/code_page.h"
-#include "bank/field_reader.h"
-#include "composition.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/code_page.h"
+#include "core/bank/field_reader.h"
 #include "tool_fixture.h"
+#include "tools/corvane-bank/composition.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

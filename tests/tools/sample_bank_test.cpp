@@ -1,7 +1,7 @@
-#include "bank/bank_paths.h"
-#include "bank/data_root.h"
-#include "bank/field_reader.h"
-#include "composition.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/data_root.h"
+#include "core/bank/field_reader.h"
+#include "tools/corvane-bank/composition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "bank/bank_paths.h"
-#include "bank/read_whole_file.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/read_whole_file.h"
 #include "tool_fixture.h"
 
 #include <fstream>

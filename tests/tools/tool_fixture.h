@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bank/data_root.h"
-#include "bank_writer.h"
+#include "authoring/bank_writer.h"
+#include "core/bank/data_root.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 #include "bank_source.h"
 
-#include "bank/bank_error.h"
-#include "bank/code_page.h"
-#include "bank/number_text.h"
-#include "bank/read_whole_file.h"
-#include "figures/figure_tables.h"
-#include "selection/selection_tables.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/code_page.h"
+#include "core/bank/number_text.h"
+#include "core/bank/read_whole_file.h"
+#include "core/figures/figure_tables.h"
+#include "core/selection/selection_tables.h"
 #include "tool_output.h"
 
 #include <algorithm>

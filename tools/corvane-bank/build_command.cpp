@@ -1,9 +1,9 @@
 #include "build_command.h"
 
-#include "bank/bank_error.h"
-#include "bank/read_whole_file.h"
-#include "bank_writer.h"
+#include "authoring/bank_writer.h"
 #include "command_line.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/read_whole_file.h"
 #include "render_figure.h"
 
 namespace corvane::tool {

@@ -1,6 +1,6 @@
 #include "check_problems.h"
 
-#include "bank/code_page.h"
+#include "core/bank/code_page.h"
 #include "tool_output.h"
 
 namespace corvane::tool {

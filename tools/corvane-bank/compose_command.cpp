@@ -1,11 +1,11 @@
 #include "compose_command.h"
 
-#include "bank/code_page.h"
-#include "bank/number_text.h"
 #include "command_line.h"
 #include "composition.h"
-#include "platform/random_source.h"
-#include "program_state.h"
+#include "core/bank/code_page.h"
+#include "core/bank/number_text.h"
+#include "core/platform/random_source.h"
+#include "core/program_state.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "composition.h"
 
-#include "bank/bank_error.h"
-#include "bank/number_text.h"
-#include "platform/random_source.h"
-#include "program_state.h"
-#include "selection/question_pools.h"
-#include "selection/test_definition.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/number_text.h"
+#include "core/platform/random_source.h"
+#include "core/program_state.h"
+#include "core/selection/question_pools.h"
+#include "core/selection/test_definition.h"
 
 #include <algorithm>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bank/data_root.h"
-#include "selection/compose_test.h"
+#include "core/bank/data_root.h"
+#include "core/selection/compose_test.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #include "render_figure.h"
 
-#include "bank_writer.h"
-#include "figures/figure_masking.h"
+#include "authoring/bank_writer.h"
+#include "core/figures/figure_masking.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "scramble_command.h"
 
-#include "bank/bank_error.h"
-#include "bank/code_page.h"
-#include "bank/descramble_text.h"
-#include "bank/read_whole_file.h"
 #include "command_line.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/code_page.h"
+#include "core/bank/descramble_text.h"
+#include "core/bank/read_whole_file.h"
 
 #include <QSaveFile>
 

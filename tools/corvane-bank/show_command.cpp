@@ -1,14 +1,14 @@
 #include "show_command.h"
 
-#include "bank/bank_error.h"
-#include "bank/bank_paths.h"
-#include "bank/code_page.h"
-#include "bank/data_root.h"
-#include "bank/descramble_text.h"
-#include "bank/field_reader.h"
-#include "bank/read_whole_file.h"
 #include "command_line.h"
-#include "figures/figure_tables.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/code_page.h"
+#include "core/bank/data_root.h"
+#include "core/bank/descramble_text.h"
+#include "core/bank/field_reader.h"
+#include "core/bank/read_whole_file.h"
+#include "core/figures/figure_tables.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #include "test_checks.h"
 
-#include "bank/bank_error.h"
-#include "bank/bank_paths.h"
 #include "composition.h"
-#include "program_state.h"
-#include "selection/question_pools.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/bank_paths.h"
+#include "core/program_state.h"
+#include "core/selection/question_pools.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bank/data_root.h"
 #include "check_problems.h"
+#include "core/bank/data_root.h"
 
 #include <span>
 #include <string>

@@ -1,8 +1,8 @@
 #include "tool_output.h"
 
-#include "bank/bank_error.h"
-#include "bank/code_page.h"
-#include "bank/data_root.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/code_page.h"
+#include "core/bank/data_root.h"
 
 #include <QFile>
 

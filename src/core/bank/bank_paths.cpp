@@ -1,4 +1,4 @@
-#include "bank/bank_paths.h"
+#include "bank_paths.h"
 
 namespace corvane::bank_paths {
 

@@ -1,4 +1,4 @@
-#include "bank/code_page.h"
+#include "code_page.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "bank/data_root.h"
+#include "data_root.h"
 
 #include <cstdlib>
 

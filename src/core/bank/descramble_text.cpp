@@ -1,4 +1,4 @@
-#include "bank/descramble_text.h"
+#include "descramble_text.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
-#include "bank/field_reader.h"
+#include "field_reader.h"
 
-#include "bank/bank_error.h"
-#include "bank/number_text.h"
-#include "bank/read_whole_file.h"
+#include "bank_error.h"
+#include "number_text.h"
+#include "read_whole_file.h"
 
 namespace corvane {
 

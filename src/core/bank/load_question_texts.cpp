@@ -1,12 +1,12 @@
-#include "bank/load_question_texts.h"
+#include "load_question_texts.h"
 
-#include "bank/bank_error.h"
-#include "bank/bank_paths.h"
-#include "bank/descramble_text.h"
-#include "bank/number_text.h"
-#include "bank/read_whole_file.h"
-#include "exam/exam_tables.h"
-#include "results/result_tables.h"
+#include "bank_error.h"
+#include "bank_paths.h"
+#include "core/exam/exam_tables.h"
+#include "core/results/result_tables.h"
+#include "descramble_text.h"
+#include "number_text.h"
+#include "read_whole_file.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "bank/number_text.h"
+#include "number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "bank/read_whole_file.h"
+#include "read_whole_file.h"
 
-#include "bank/bank_error.h"
-#include "bank/data_root.h"
+#include "bank_error.h"
+#include "data_root.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "exam/countdown.h"
+#include "countdown.h"
 
-#include "bank/number_text.h"
-#include "exam/exam_tables.h"
+#include "core/bank/number_text.h"
+#include "exam_tables.h"
 
 namespace corvane {
 

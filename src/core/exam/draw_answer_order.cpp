@@ -1,7 +1,7 @@
-#include "exam/draw_answer_order.h"
+#include "draw_answer_order.h"
 
-#include "exam/exam_tables.h"
-#include "platform/random_source.h"
+#include "core/platform/random_source.h"
+#include "exam_tables.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "exam/finish_paper.h"
+#include "finish_paper.h"
 
-#include "exam/countdown.h"
-#include "exam/exam_tables.h"
-#include "exam/tag_questions.h"
+#include "countdown.h"
+#include "exam_tables.h"
+#include "tag_questions.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
-#include "exam/move_question.h"
+#include "move_question.h"
 
-#include "exam/exam_tables.h"
+#include "exam_tables.h"
 
 namespace corvane {
 

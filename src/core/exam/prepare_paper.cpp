@@ -1,12 +1,12 @@
-#include "exam/prepare_paper.h"
+#include "prepare_paper.h"
 
-#include "bank/bank_error.h"
-#include "bank/load_question_texts.h"
-#include "exam/draw_answer_order.h"
-#include "exam/exam_tables.h"
-#include "exam/paper_refused.h"
-#include "exam/total_points.h"
-#include "selection/selection_tables.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/load_question_texts.h"
+#include "core/selection/selection_tables.h"
+#include "draw_answer_order.h"
+#include "exam_tables.h"
+#include "paper_refused.h"
+#include "total_points.h"
 
 #include <string>
 

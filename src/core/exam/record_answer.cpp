@@ -1,7 +1,7 @@
-#include "exam/record_answer.h"
+#include "record_answer.h"
 
-#include "exam/exam_tables.h"
-#include "exam/tag_questions.h"
+#include "exam_tables.h"
+#include "tag_questions.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "exam/shown_answers.h"
+#include "shown_answers.h"
 
-#include "exam/exam_tables.h"
+#include "exam_tables.h"
 
 namespace corvane {
 

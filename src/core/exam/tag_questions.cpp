@@ -1,6 +1,6 @@
-#include "exam/tag_questions.h"
+#include "tag_questions.h"
 
-#include "exam/exam_tables.h"
+#include "exam_tables.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
-#include "exam/total_points.h"
+#include "total_points.h"
 
-#include "bank/number_text.h"
-#include "exam/exam_tables.h"
-#include "exam/paper_refused.h"
+#include "core/bank/number_text.h"
+#include "exam_tables.h"
+#include "paper_refused.h"
 
 #include <limits>
 #include <string>

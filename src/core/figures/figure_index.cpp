@@ -1,7 +1,7 @@
-#include "figures/figure_index.h"
+#include "figure_index.h"
 
-#include "bank/bank_error.h"
-#include "bank/field_reader.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/field_reader.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "figures/figure_tables.h"
+#include "figure_tables.h"
 
 #include <array>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "figures/figure_masking.h"
+#include "figure_masking.h"
 
-#include "bank/bank_paths.h"
-#include "bank/data_root.h"
-#include "bank/number_text.h"
-#include "figures/figure_tables.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/data_root.h"
+#include "core/bank/number_text.h"
+#include "figure_tables.h"
 
 #include <cstdio>
 #include <memory>

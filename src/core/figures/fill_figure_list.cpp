@@ -1,8 +1,8 @@
-#include "figures/fill_figure_list.h"
+#include "fill_figure_list.h"
 
-#include "bank/bank_paths.h"
-#include "exam/exam_tables.h"
-#include "figures/figure_tables.h"
+#include "core/bank/bank_paths.h"
+#include "core/exam/exam_tables.h"
+#include "figure_tables.h"
 
 namespace corvane {
 

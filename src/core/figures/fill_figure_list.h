@@ -1,6 +1,6 @@
 #pragma once
 
-#include "figures/figure_index.h"
+#include "figure_index.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "platform/random_source.h"
+#include "random_source.h"
 
 namespace corvane {
 

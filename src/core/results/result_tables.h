@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exam/exam_tables.h"
+#include "core/exam/exam_tables.h"
 
 #include <array>
 #include <cstdint>

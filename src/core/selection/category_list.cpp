@@ -1,7 +1,7 @@
-#include "selection/category_list.h"
+#include "category_list.h"
 
-#include "bank/bank_error.h"
-#include "bank/field_reader.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/field_reader.h"
 
 namespace corvane {
 

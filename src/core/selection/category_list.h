@@ -1,6 +1,6 @@
 #pragma once
 
-#include "selection/selection_tables.h"
+#include "selection_tables.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "selection/compose_test.h"
+#include "compose_test.h"
 
-#include "bank/bank_error.h"
-#include "bank/bank_paths.h"
-#include "bank/number_text.h"
-#include "exam/exam_tables.h"
-#include "platform/random_source.h"
-#include "program_state.h"
-#include "selection/question_pools.h"
-#include "selection/test_definition.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/number_text.h"
+#include "core/exam/exam_tables.h"
+#include "core/platform/random_source.h"
+#include "core/program_state.h"
+#include "question_pools.h"
+#include "test_definition.h"
 
 #include <cmath>
 #include <stdexcept>

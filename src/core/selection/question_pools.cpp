@@ -1,10 +1,10 @@
-#include "selection/question_pools.h"
+#include "question_pools.h"
 
-#include "bank/bank_error.h"
-#include "bank/bank_paths.h"
-#include "bank/field_reader.h"
-#include "bank/number_text.h"
-#include "selection/selection_tables.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/field_reader.h"
+#include "core/bank/number_text.h"
+#include "selection_tables.h"
 
 namespace corvane {
 

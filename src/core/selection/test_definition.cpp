@@ -1,8 +1,8 @@
-#include "selection/test_definition.h"
+#include "test_definition.h"
 
-#include "bank/bank_paths.h"
-#include "bank/field_reader.h"
-#include "selection/selection_tables.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/field_reader.h"
+#include "selection_tables.h"
 
 #include <array>
 #include <utility>

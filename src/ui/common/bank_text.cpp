@@ -1,6 +1,6 @@
-#include "common/bank_text.h"
+#include "bank_text.h"
 
-#include "bank/code_page.h"
+#include "core/bank/code_page.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "common/click_filter.h"
+#include "click_filter.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

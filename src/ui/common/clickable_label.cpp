@@ -1,4 +1,4 @@
-#include "common/clickable_label.h"
+#include "clickable_label.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "common/geometry.h"
+#include "geometry.h"
 
 #include <QGuiApplication>
 #include <QPalette>

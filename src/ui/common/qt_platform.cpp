@@ -1,7 +1,7 @@
-#include "common/qt_platform.h"
+#include "qt_platform.h"
 
-#include "common/bank_text.h"
-#include "common/geometry.h"
+#include "bank_text.h"
+#include "geometry.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "exam/confirmation_window.h"
+#include "confirmation_window.h"
 
-#include "common/bank_text.h"
-#include "common/geometry.h"
+#include "ui/common/bank_text.h"
+#include "ui/common/geometry.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
-#include "exam/dialog1.h"
+#include "dialog1.h"
 
-#include "exam/form1.h"
-#include "session.h"
+#include "form1.h"
+#include "ui/session.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exam/confirmation_window.h"
+#include "confirmation_window.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
-#include "exam/dialog2.h"
+#include "dialog2.h"
 
-#include "exam/form1.h"
-#include "session.h"
+#include "form1.h"
+#include "ui/session.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
-#include "exam/dialog4.h"
+#include "dialog4.h"
 
-#include "common/geometry.h"
-#include "session.h"
+#include "ui/common/geometry.h"
+#include "ui/session.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "figures/form4.h"
+#include "form4.h"
 
-#include "common/geometry.h"
-#include "session.h"
+#include "ui/common/geometry.h"
+#include "ui/session.h"
 
 #include <QGuiApplication>
 #include <QImage>

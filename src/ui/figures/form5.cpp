@@ -1,7 +1,7 @@
-#include "figures/form5.h"
+#include "form5.h"
 
-#include "common/geometry.h"
-#include "session.h"
+#include "ui/common/geometry.h"
+#include "ui/session.h"
 
 #include <QMouseEvent>
 

@@ -1,12 +1,12 @@
-#include "figures/show_figure.h"
+#include "show_figure.h"
 
-#include "bank/bank_error.h"
-#include "bank/read_whole_file.h"
-#include "figures/figure_masking.h"
-#include "figures/form4.h"
-#include "platform/platform.h"
-#include "program_state.h"
-#include "session.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/read_whole_file.h"
+#include "core/figures/figure_masking.h"
+#include "core/platform/platform.h"
+#include "core/program_state.h"
+#include "form4.h"
+#include "ui/session.h"
 
 #include <QImage>
 #include <string>

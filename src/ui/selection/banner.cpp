@@ -1,6 +1,6 @@
-#include "selection/banner.h"
+#include "banner.h"
 
-#include "common/geometry.h"
+#include "ui/common/geometry.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "bank/bank_paths.h"
-#include "bank/data_root.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/data_root.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "bank/code_page.h"
+#include "core/bank/code_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "bank/descramble_text.h"
+#include "core/bank/descramble_text.h"
 
 #include <gtest/gtest.h>
 

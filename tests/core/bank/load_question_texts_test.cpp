@@ -1,9 +1,9 @@
-#include "bank/bank_error.h"
-#include "bank/bank_paths.h"
-#include "bank/load_question_texts.h"
-#include "exam/exam_tables.h"
-#include "results/result_tables.h"
-#include "temp_bank.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/load_question_texts.h"
+#include "core/exam/exam_tables.h"
+#include "core/results/result_tables.h"
+#include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "bank/number_text.h"
+#include "core/bank/number_text.h"
 
 #include <clocale>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "bank/bank_error.h"
-#include "bank/read_whole_file.h"
-#include "temp_bank.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/read_whole_file.h"
+#include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "exam/exam_tables.h"
-#include "exam/finish_paper.h"
-#include "exam/move_question.h"
-#include "exam/record_answer.h"
-#include "exam/tag_questions.h"
+#include "core/exam/exam_tables.h"
+#include "core/exam/finish_paper.h"
+#include "core/exam/move_question.h"
+#include "core/exam/record_answer.h"
+#include "core/exam/tag_questions.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "exam/countdown.h"
-#include "exam/exam_tables.h"
+#include "core/exam/countdown.h"
+#include "core/exam/exam_tables.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "exam/draw_answer_order.h"
-#include "exam/exam_tables.h"
-#include "platform/random_source.h"
+#include "core/exam/draw_answer_order.h"
+#include "core/exam/exam_tables.h"
+#include "core/platform/random_source.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,9 +1,9 @@
-#include "bank/bank_paths.h"
-#include "exam/paper_refused.h"
-#include "exam/prepare_paper.h"
-#include "platform/random_source.h"
-#include "program_state.h"
-#include "temp_bank.h"
+#include "core/bank/bank_paths.h"
+#include "core/exam/paper_refused.h"
+#include "core/exam/prepare_paper.h"
+#include "core/platform/random_source.h"
+#include "core/program_state.h"
+#include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
 #include <memory>

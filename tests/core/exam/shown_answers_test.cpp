@@ -1,5 +1,5 @@
-#include "exam/exam_tables.h"
-#include "exam/shown_answers.h"
+#include "core/exam/exam_tables.h"
+#include "core/exam/shown_answers.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "exam/exam_tables.h"
-#include "exam/paper_refused.h"
-#include "exam/total_points.h"
+#include "core/exam/exam_tables.h"
+#include "core/exam/paper_refused.h"
+#include "core/exam/total_points.h"
 
 #include <gtest/gtest.h>
 #include <memory>

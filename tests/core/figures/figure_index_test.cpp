@@ -1,8 +1,8 @@
-#include "bank/bank_paths.h"
-#include "exam/exam_tables.h"
-#include "figures/figure_index.h"
-#include "figures/fill_figure_list.h"
-#include "temp_bank.h"
+#include "core/bank/bank_paths.h"
+#include "core/exam/exam_tables.h"
+#include "core/figures/figure_index.h"
+#include "core/figures/fill_figure_list.h"
+#include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "bank/bank_error.h"
-#include "bank/bank_paths.h"
-#include "selection/category_list.h"
-#include "temp_bank.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/bank_paths.h"
+#include "core/selection/category_list.h"
+#include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
 #include <memory>

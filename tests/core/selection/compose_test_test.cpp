@@ -1,10 +1,10 @@
-#include "bank/bank_paths.h"
-#include "exam/exam_tables.h"
-#include "platform/random_source.h"
-#include "program_state.h"
-#include "selection/compose_test.h"
-#include "selection_fixture.h"
-#include "temp_bank.h"
+#include "core/bank/bank_paths.h"
+#include "core/exam/exam_tables.h"
+#include "core/platform/random_source.h"
+#include "core/program_state.h"
+#include "core/selection/compose_test.h"
+#include "tests/support/selection_fixture.h"
+#include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
 #include <map>

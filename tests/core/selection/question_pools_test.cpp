@@ -1,9 +1,9 @@
-#include "bank/bank_error.h"
-#include "bank/bank_paths.h"
-#include "selection/question_pools.h"
-#include "selection/selection_tables.h"
-#include "selection_fixture.h"
-#include "temp_bank.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/bank_paths.h"
+#include "core/selection/question_pools.h"
+#include "core/selection/selection_tables.h"
+#include "tests/support/selection_fixture.h"
+#include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
 #include <memory>

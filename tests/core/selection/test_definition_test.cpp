@@ -1,9 +1,9 @@
-#include "bank/bank_error.h"
-#include "bank/bank_paths.h"
-#include "selection/selection_tables.h"
-#include "selection/test_definition.h"
-#include "selection_fixture.h"
-#include "temp_bank.h"
+#include "core/bank/bank_error.h"
+#include "core/bank/bank_paths.h"
+#include "core/selection/selection_tables.h"
+#include "core/selection/test_definition.h"
+#include "tests/support/selection_fixture.h"
+#include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
 

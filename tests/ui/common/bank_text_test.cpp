@@ -1,4 +1,4 @@
-#include "common/bank_text.h"
+#include "ui/common/bank_text.h"
 
 #include <QStringDecoder>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "bank/bank_paths.h"
-#include "exam/form1.h"
-#include "program_state.h"
-#include "recording_platform.h"
-#include "session.h"
-#include "temp_bank.h"
+#include "core/bank/bank_paths.h"
+#include "core/program_state.h"
+#include "tests/support/recording_platform.h"
+#include "tests/support/temp_bank.h"
+#include "ui/exam/form1.h"
+#include "ui/session.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "bank/bank_paths.h"
-#include "common/clickable_label.h"
+#include "core/bank/bank_paths.h"
 #include "exam_fixture.h"
+#include "ui/common/clickable_label.h"
 
 #include <QComboBox>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "common/clickable_label.h"
-#include "exam/dialog1.h"
-#include "exam/dialog2.h"
 #include "exam_fixture.h"
+#include "ui/common/clickable_label.h"
+#include "ui/exam/dialog1.h"
+#include "ui/exam/dialog2.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

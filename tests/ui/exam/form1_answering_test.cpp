@@ -1,6 +1,6 @@
-#include "common/clickable_label.h"
-#include "common/geometry.h"
 #include "exam_fixture.h"
+#include "ui/common/clickable_label.h"
+#include "ui/common/geometry.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
-#include "bank/bank_paths.h"
-#include "common/clickable_label.h"
-#include "common/geometry.h"
+#include "core/bank/bank_paths.h"
 #include "exam_fixture.h"
+#include "ui/common/clickable_label.h"
+#include "ui/common/geometry.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

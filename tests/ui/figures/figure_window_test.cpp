@@ -1,8 +1,8 @@
-#include "bank/bank_paths.h"
-#include "bank/read_whole_file.h"
-#include "common/geometry.h"
-#include "exam/exam_fixture.h"
-#include "figures/form4.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/read_whole_file.h"
+#include "tests/ui/exam/exam_fixture.h"
+#include "ui/common/geometry.h"
+#include "ui/figures/form4.h"
 
 #include <QBuffer>
 #include <QComboBox>
