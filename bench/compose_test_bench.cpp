@@ -26,7 +26,7 @@ struct LargestTestSet {
     LargestTestSet() {
         using bank_paths::QuestionFile;
         const char* const levels[] = {"High", "Medium", "Low"};
-        std::vector<testing::Link> links;
+        std::vector<test::Link> links;
         for (int i = 0; i < kLinks; ++i) {
             const std::string set = i % 2 ? "Radio Navigation" : "General Navigation";
             const int bankNo = i / 2 + 1;
@@ -37,9 +37,8 @@ struct LargestTestSet {
             files.push_back(
                 bank.Native(bank_paths::QuestionFilePath(QuestionFile::Points, set, bankNo)));
         }
-        testing::WriteLinks(bank.writer(), kArea, kTest, links);
-        testing::WriteTestData(bank.writer(), kArea, kTest,
-                               {"Largest", "30", "40", "30", "5", "75"});
+        test::WriteLinks(bank.writer(), kArea, kTest, links);
+        test::WriteTestData(bank.writer(), kArea, kTest, {"Largest", "30", "40", "30", "5", "75"});
         std::string disabled;
         for (int n = 1; n <= 40; n += 2) {
             disabled += std::to_string(n) + ",Radio Navigation\r\n";
@@ -52,7 +51,7 @@ struct LargestTestSet {
         }
     }
 
-    testing::TempBank bank;
+    test::TempBank bank;
     std::vector<std::filesystem::path> files;
 };
 

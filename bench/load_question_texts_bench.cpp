@@ -25,10 +25,11 @@ struct PaperBank {
             question.answerC = "1015 hPa";
             question.answerD = n % 5 == 0 ? "" : "29.92 hPa";
             writer().WriteQuestion("Meteorology", n, question);
-            exam->QuestionLevel[n - 1] = "Medium";
-            exam->QuestionPoints[n - 1] = "1";
-            exam->QuestionSetName[n - 1] = "Meteorology";
-            exam->QuestionBankNo[n - 1] = static_cast<int16_t>(n);
+            const auto position = static_cast<std::size_t>(n - 1);
+            exam->QuestionLevel[position] = "Medium";
+            exam->QuestionPoints[position] = "1";
+            exam->QuestionSetName[position] = "Meteorology";
+            exam->QuestionBankNo[position] = static_cast<int16_t>(n);
             for (QuestionFile file :
                  {QuestionFile::Question, QuestionFile::AnswerA, QuestionFile::AnswerB,
                   QuestionFile::AnswerC, QuestionFile::AnswerD, QuestionFile::Correct}) {
@@ -38,7 +39,7 @@ struct PaperBank {
     }
     const BankWriter& writer() const { return bank.writer(); }
 
-    testing::TempBank bank;
+    test::TempBank bank;
     std::unique_ptr<ExamTables> exam = std::make_unique<ExamTables>();
     std::vector<std::filesystem::path> files;
 };

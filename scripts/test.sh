@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds Corvane and runs every test twice: a normal build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer, where any report fails the run.
+# Checks the format, builds Corvane and runs every test twice: a normal build, then one with
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+
+echo "test: checking the format of every C++ file"
+git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' |
+  xargs -0 clang-format --dry-run --Werror
 export QT_QPA_PLATFORM=offscreen
 # Qt wants a private runtime folder; CI machines often have none.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

@@ -12,7 +12,7 @@ namespace {
 namespace paths = bank_paths;
 
 TEST(BankWriter, FigureIndexFilesAlwaysHoldElevenFieldsThatReadBack) {
-    testing::TempBank bank;
+    test::TempBank bank;
     const std::string path = paths::RefsFile("Met", 4, "FigArray.txt");
     bank.writer().WriteFigureIndex(path, {"c12", "chart, north"});
     FieldReader reader = FieldReader::Open(bank.root(), path);
@@ -27,7 +27,7 @@ TEST(BankWriter, FigureIndexFilesAlwaysHoldElevenFieldsThatReadBack) {
 }
 
 TEST(BankWriter, FiguresAreStoredMaskedAndOnlyJfifPicturesAreAccepted) {
-    testing::TempBank bank;
+    test::TempBank bank;
     std::string jpeg(AsText(kJpegStart));
     jpeg += "rest of the picture";
     bank.writer().WriteMaskedFigure("c13", jpeg);
@@ -39,7 +39,7 @@ TEST(BankWriter, FiguresAreStoredMaskedAndOnlyJfifPicturesAreAccepted) {
 }
 
 TEST(BankWriter, LinkAndDisabledRecordsQuoteSetNamesThatNeedIt) {
-    testing::TempBank bank;
+    test::TempBank bank;
     bank.writer().WriteQuestionLinks("A", "T", {{"Air Law", 3}, {"Met, old", 12}});
     bank.writer().WriteDisabledList({{7, "Met, old"}});
     EXPECT_EQ(ReadWholeFile(bank.root(), paths::QuestionLinkFile("A", "T")),

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 // Records what the program asks of the world instead of doing it.
 class RecordingPlatform : public Platform {
@@ -26,4 +26,4 @@ private:
     RandomSource random_;
 };
 
-} // namespace corvane::testing
+} // namespace corvane::test

@@ -2,7 +2,7 @@
 
 #include "core/bank/bank_paths.h"
 
-namespace corvane::testing {
+namespace corvane::test {
 
 std::vector<Link> Links(const std::string& set, int first, int count, const std::string& level,
                         const std::string& points) {
@@ -56,4 +56,4 @@ void WriteLinks(const BankWriter& writer, std::string_view area, std::string_vie
     writer.WriteFile(bank_paths::QuestionLinkFile(area, test), content);
 }
 
-} // namespace corvane::testing
+} // namespace corvane::test

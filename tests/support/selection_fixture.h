@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 // One line of a test's QuestionLink.txt and the level and points of the question it names.
 struct Link {
@@ -30,4 +30,4 @@ void WriteTestData(const BankWriter& writer, std::string_view area, std::string_
 void WriteLinks(const BankWriter& writer, std::string_view area, std::string_view test,
                 const std::vector<Link>& links, bool withTexts = false);
 
-} // namespace corvane::testing
+} // namespace corvane::test

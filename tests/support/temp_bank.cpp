@@ -3,7 +3,7 @@
 #include <atomic>
 #include <unistd.h>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 namespace {
 
@@ -26,4 +26,4 @@ TempBank::~TempBank() {
     std::filesystem::remove_all(root().native(), ignored);
 }
 
-} // namespace corvane::testing
+} // namespace corvane::test

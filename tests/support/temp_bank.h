@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 // A fixture bank in a fresh temporary folder, removed again with the fixture.
 class TempBank {
@@ -26,4 +26,4 @@ private:
     BankWriter writer_;
 };
 
-} // namespace corvane::testing
+} // namespace corvane::test

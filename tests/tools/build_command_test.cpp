@@ -3,13 +3,14 @@
 #include "core/bank/descramble_text.h"
 #include "core/bank/read_whole_file.h"
 #include "core/figures/figure_masking.h"
+#include "tests/support/case_name.h"
 #include "tool_fixture.h"
 
 #include <QImage>
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         SourceMistake{"YamlSyntax", "bank.yaml", "label: AL1", "label: [AL1", "bank.yaml:"},
         SourceMistake{"UnreadableDrawing", "figures/gauge.svg", "<svg", "<sv g",
                       "figures/gauge.svg: not a readable SVG drawing"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(BuildCommand, RefusesAnOutputThatIsAFile) {
     ToolWorkspace workspace;
@@ -229,4 +230,4 @@ TEST(BuildCommand, RefusesAnOutputThatIsAFile) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

@@ -2,12 +2,13 @@
 #include "core/bank/bank_paths.h"
 #include "core/bank/read_whole_file.h"
 #include "core/figures/figure_masking.h"
+#include "tests/support/case_name.h"
 #include "tool_fixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -196,7 +197,7 @@ TEST_P(BrokenBanks, TheCheckNamesTheFileAndFails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckCommand, BrokenBanks, ::testing::ValuesIn(kMistakes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST_F(CheckCommand, EveryProblemIsReportedOnceOnItsOwnLine) {
     writer.WriteFields(Level("AirLaw", 2), {"high"}); // linked by two tests
@@ -220,4 +221,4 @@ TEST_F(CheckCommand, EveryProblemIsReportedOnceOnItsOwnLine) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

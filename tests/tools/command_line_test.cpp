@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 struct Usage {
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, CommandHelp,
                                            Usage{"show", "[options] show ROOT SET N\n", 3},
                                            Usage{"scramble", "[options] scramble FILE\n", 1},
                                            Usage{"unscramble", "[options] unscramble FILE\n", 1}),
-                         [](const auto& info) { return std::string(info.param.command); });
+                         [](const auto& row) { return std::string(row.param.command); });
 
 TEST(CommandLine, TheToolListsItsCommandsAndRefusesOthers) {
     const ToolRun help = RunTool({QStringLiteral("--help")});
@@ -79,4 +79,4 @@ TEST(CommandLine, TheExecutableBuildsAndChecksABank) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

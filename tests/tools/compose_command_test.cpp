@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 namespace paths = bank_paths;
@@ -131,4 +131,4 @@ TEST_F(ComposeCommand, CheckReportsATestWhosePercentagesCannotBeMet) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 // Every list of the bank up to its first empty entry, as the dialog shows it.
@@ -45,4 +45,4 @@ TEST(SampleBank, EveryTestComposesAThousandTimesOverWithoutShortage) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,4 +124,4 @@ TEST(ScrambleCommand, AMissingFileIsNamed) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

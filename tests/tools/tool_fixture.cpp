@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 namespace {
 
@@ -202,4 +202,4 @@ ToolRun ToolWorkspace::Build(const std::string& out) const {
     return RunTool({QStringLiteral("build"), Arg(source()), Arg(Folder(out))});
 }
 
-} // namespace corvane::testing
+} // namespace corvane::test

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 // What one run of corvane-bank printed and returned.
 struct ToolRun {
@@ -81,4 +81,4 @@ protected:
     BankWriter writer{DataRoot(workspace.Folder("out"))};
 };
 
-} // namespace corvane::testing
+} // namespace corvane::test

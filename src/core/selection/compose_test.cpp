@@ -158,7 +158,8 @@ void EmptyPaper(ExamTables& exam) {
 void PlacePicks(ExamTables& exam, int& position, const QuestionPool& pool, const LevelDraw& draw,
                 int from, int to) {
     for (int k = from; k < to; ++k) {
-        const PoolEntry& entry = pool.entries[static_cast<std::size_t>(draw.Picks[k])];
+        const PoolEntry& entry =
+            pool.entries[static_cast<std::size_t>(draw.Picks[static_cast<std::size_t>(k)])];
         const auto at = static_cast<std::size_t>(position++);
         exam.QuestionLevel[at] = entry.Level;
         exam.QuestionPoints[at] = entry.Points;

@@ -84,7 +84,7 @@ void SumAvailablePoints(ComposerTables& composer) {
 }
 
 bool IsDisabled(const ComposerTables& composer, std::size_t link) {
-    for (int v = 0; v <= kPoolLinkBound && composer.DisabledBankNo[v] != 0; ++v) {
+    for (std::size_t v = 0; v <= kPoolLinkBound && composer.DisabledBankNo[v] != 0; ++v) {
         if (composer.DisabledBankNo[v] == composer.LinkBankNo[link] &&
             composer.DisabledSetName[v] == composer.LinkSetName[link]) {
             return true;

@@ -1,5 +1,6 @@
 #include "core/bank/bank_error.h"
 #include "core/bank/field_reader.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"empty_quoted", "\"\",b", {"", "b"}},
                       FieldCase{"empty_file", "", {}},
                       FieldCase{"unclosed_quote_runs_to_end", "\"abc,\r\ndef", {"abc,\r\ndef"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(FieldReader, ReadPastTheEndIsAFailure) {
     FieldReader reader("a,b", "short.txt");
@@ -90,7 +91,7 @@ TEST(FieldReader, SixteenBitOverflowAndTextAreFailures) {
 }
 
 TEST(FieldReader, OpenNamesTheMissingFile) {
-    testing::TempBank bank;
+    test::TempBank bank;
     try {
         FieldReader::Open(bank.root(), "C:\\Corvane\\History\\Disabled.txt");
         FAIL() << "expected a reading failure";
@@ -100,7 +101,7 @@ TEST(FieldReader, OpenNamesTheMissingFile) {
 }
 
 TEST(FieldReader, OpenReadsTheFileFromTheRoot) {
-    testing::TempBank bank;
+    test::TempBank bank;
     bank.writer().WriteFile("C:\\Corvane\\TestSets\\Categories\\Primary.txt",
                             "PPL,\"CPL, ATPL\"\r\n");
     FieldReader reader =

@@ -44,7 +44,7 @@ protected:
         exam->QuestionBankNo[position] = bankNo;
     }
 
-    testing::TempBank bank;
+    test::TempBank bank;
     std::unique_ptr<ExamTables> exam = std::make_unique<ExamTables>();
 };
 

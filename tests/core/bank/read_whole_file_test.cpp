@@ -13,7 +13,7 @@ namespace {
 
 const std::string kPath = "C:\\Corvane\\TestSets\\Categories\\Primary.txt";
 
-std::string FailureOf(const testing::TempBank& bank) {
+std::string FailureOf(const test::TempBank& bank) {
     try {
         ReadWholeFile(bank.root(), kPath);
     } catch (const BankError& error) {
@@ -24,7 +24,7 @@ std::string FailureOf(const testing::TempBank& bank) {
 }
 
 TEST(ReadWholeFile, ReadsEveryByteUntranslated) {
-    testing::TempBank bank;
+    test::TempBank bank;
     const std::string bytes("Air Law\r\n\x93Met\x94\0end", 17);
     bank.writer().WriteFile(kPath, bytes);
     EXPECT_EQ(ReadWholeFile(bank.root(), kPath), bytes);
@@ -33,7 +33,7 @@ TEST(ReadWholeFile, ReadsEveryByteUntranslated) {
 }
 
 TEST(ReadWholeFile, AMissingFileOrAFolderIsNotFound) {
-    testing::TempBank bank;
+    test::TempBank bank;
     EXPECT_EQ(FailureOf(bank), "file not found: " + kPath);
     std::filesystem::create_directories(bank.Native(kPath));
     EXPECT_EQ(FailureOf(bank), "file not found: " + kPath);
@@ -41,7 +41,7 @@ TEST(ReadWholeFile, AMissingFileOrAFolderIsNotFound) {
 
 #ifndef _WIN32
 TEST(ReadWholeFile, APipeInThePlaceOfAFileIsRefusedWithoutWaiting) {
-    testing::TempBank bank;
+    test::TempBank bank;
     std::filesystem::create_directories(bank.Native(kPath).parent_path());
     ASSERT_EQ(::mkfifo(bank.Native(kPath).c_str(), 0600), 0);
     EXPECT_EQ(FailureOf(bank), "file not found: " + kPath);

@@ -42,7 +42,7 @@ protected:
 
     void Prepare() { PreparePaper(state->exam, state->composer, bank.root(), random); }
 
-    testing::TempBank bank;
+    test::TempBank bank;
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
     RandomSource random{5};
 };

@@ -1,5 +1,6 @@
 #include "core/exam/exam_tables.h"
 #include "core/exam/shown_answers.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwapCase{"TwoAnswersShownB", kTwo, "a", "b", {"B", "A", "", ""}},
                       SwapCase{"NoLetterSwapsNothing", kFour, "x", "c", kFour},
                       SwapCase{"NoShownLetterSwapsNothing", kFour, "a", "", kFour}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(ShownAnswersAt, ReadsThePositionsTables) {
     auto exam = std::make_unique<ExamTables>();

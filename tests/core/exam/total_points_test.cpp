@@ -1,6 +1,7 @@
 #include "core/exam/exam_tables.h"
 #include "core/exam/paper_refused.h"
 #include "core/exam/total_points.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Whole after every addition, halves to even: 1.5 -> 2, 2 + 2.5 -> 4.
                       TotalCase{"FractionsRoundHalfToEven", {"1.5", "2.5"}, 4},
                       TotalCase{"ThirtyPoints", std::vector<std::string>(15, "2"), 30}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(TotalPoints, StopsAtTheFirstEmptyLevel) {
     auto exam = Paper({"1", "2"});
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"BeyondThirtyTwoBits",
                     {"3e9"},
                     "This paper cannot be sat: its points add up beyond any time."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 } // namespace
 } // namespace corvane

@@ -2,6 +2,7 @@
 #include "core/exam/exam_tables.h"
 #include "core/figures/figure_index.h"
 #include "core/figures/fill_figure_list.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_bank.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ struct IndexCase {
 
 class FigureIndexTest : public ::testing::TestWithParam<IndexCase> {
 protected:
-    testing::TempBank bank;
+    test::TempBank bank;
     std::unique_ptr<FigureNames> names = std::make_unique<FigureNames>();
 };
 
@@ -48,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"OnlyFourFields", "a\r\n\r\nb\r\n\r\n", {0, 2}, false},
         IndexCase{
             "QuotedNameAndMoreFieldsAfterTheEleventh", "\"x, y\",,,,,,,,,,,z,w\r\n", {0}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(FigureIndex, ElevenFieldsCutTheEntriesAndAFailedReadKeepsTheRest) {
-    testing::TempBank bank;
+    test::TempBank bank;
     auto names = std::make_unique<FigureNames>();
     names->fill("old");
     bank.writer().WriteFields(kIndex, {"c12", "c13", "", "", "", "", "", "", "", "", ""});
@@ -72,7 +73,7 @@ TEST(FigureIndex, ElevenFieldsCutTheEntriesAndAFailedReadKeepsTheRest) {
 }
 
 TEST(FigureIndex, AMissingFileListsNothingAndChangesNothing) {
-    testing::TempBank bank;
+    test::TempBank bank;
     auto names = std::make_unique<FigureNames>();
     names->fill("old");
     const FigureListing listing = ReadFigureIndex(bank.root(), kIndex, *names);
@@ -92,7 +93,7 @@ TEST(FigureIndex, ItemLabelsAndTheirEntries) {
 }
 
 TEST(FillFigureList, ReadsTheFigArrayOfTheQuestionOnScreen) {
-    testing::TempBank bank;
+    test::TempBank bank;
     auto exam = std::make_unique<ExamTables>();
     auto figures = std::make_unique<FigureTables>();
     exam->QuestionSetName[1] = "Nav";

@@ -45,7 +45,7 @@ protected:
         }
     }
 
-    testing::TempBank bank;
+    test::TempBank bank;
     std::unique_ptr<FigureTables> figures = std::make_unique<FigureTables>();
     const std::string stored = StoredFigure();
 };

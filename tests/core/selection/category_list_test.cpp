@@ -26,7 +26,7 @@ protected:
         ReadCategoryFile(*list, bank.root(), path);
     }
 
-    testing::TempBank bank;
+    test::TempBank bank;
     std::string path = bank_paths::CategoryFile("Air Law");
     std::unique_ptr<List> list = std::make_unique<List>();
 };

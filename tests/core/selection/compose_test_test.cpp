@@ -3,6 +3,7 @@
 #include "core/platform/random_source.h"
 #include "core/program_state.h"
 #include "core/selection/compose_test.h"
+#include "tests/support/case_name.h"
 #include "tests/support/selection_fixture.h"
 #include "tests/support/temp_bank.h"
 
@@ -15,9 +16,9 @@ namespace corvane {
 namespace {
 
 using Kind = ComposeOutcome::Kind;
-using testing::Join;
-using testing::Link;
-using testing::Links;
+using test::Join;
+using test::Link;
+using test::Links;
 
 const std::string kLowShortage =
     "There is a shortage of low Level Questions in this set. As a result a test could not be set.";
@@ -62,9 +63,8 @@ protected:
     void WriteTest(const std::string& name, const std::string& high, const std::string& medium,
                    const std::string& low, const std::string& code,
                    const std::vector<Link>& links) {
-        testing::WriteTestData(bank.writer(), "Met", name,
-                               {"label", high, medium, low, code, "75"});
-        testing::WriteLinks(bank.writer(), "Met", name, links);
+        test::WriteTestData(bank.writer(), "Met", name, {"label", high, medium, low, code, "75"});
+        test::WriteLinks(bank.writer(), "Met", name, links);
     }
 
     ComposeOutcome Compose(const std::string& name, uint64_t seed = 7) {
@@ -75,7 +75,7 @@ protected:
     ComposerTables& composer() { return state->composer; }
     ExamTables& exam() { return state->exam; }
 
-    testing::TempBank bank;
+    test::TempBank bank;
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
 };
 
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"decimal_thirds", "33.3", "33.3", "33.4", "2", 14, 14, 17},
                       TargetCase{"all_low", "0", "0", "100", "4", 0, 0, 15},
                       TargetCase{"no_medium", "50", "0", "50", "6", 10, 0, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 struct CapCase {
     const char* name;
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Availability, Capping,
                                            CapCase{"medium_short", 60, 10, 12, 7, 11, 5},
                                            CapCase{"both_short", 10, 10, 7, 7, 16, 10},
                                            CapCase{"high_just_enough", 15, 60, 12, 12, 6, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST_F(ComposeTestTest, TooFewLowPointsForTheSpreadIsAShortage) {
     // Low target 6: 8 points available leave 5 after the reserve, 9 leave 6.
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                           LevelMessage("Medium")},
         LevelShortageCase{"high_pool_of_three", Links("H", 1, 3, "High", "5"),
                           LevelMessage("High")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST_F(ComposeTestTest, LaysOutMediumThenHalfTheLowThenHighThenTheRestOfLow) {
     // Budget 75: High 6 one-point, Medium 20 one-point and Low 49 from seven-point questions,
@@ -238,7 +238,7 @@ TEST_F(ComposeTestTest, LaysOutMediumThenHalfTheLowThenHighThenTheRestOfLow) {
 
     std::vector<Placed> expected;
     const auto place = [&](const QuestionPool& pool, const LevelDraw& draw, int from, int to) {
-        for (int k = from; k < to; ++k) {
+        for (auto k = static_cast<std::size_t>(from); k < static_cast<std::size_t>(to); ++k) {
             const PoolEntry& e = pool.entries[static_cast<std::size_t>(draw.Picks[k])];
             expected.push_back({e.Level, e.Points, e.SetName, e.BankNo});
         }
@@ -364,7 +364,7 @@ TEST_F(ComposeTestTest, DrawsEveryDrawableIndexAndNeverTheLastOne) {
         const std::pair<std::string, const LevelDraw*> draws[] = {
             {"High", &composer().High}, {"Medium", &composer().Medium}, {"Low", &composer().Low}};
         for (const auto& [level, draw] : draws) {
-            for (int k = 0; k < static_cast<int>(draw->DrawnCount); ++k) {
+            for (std::size_t k = 0; k < static_cast<std::size_t>(draw->DrawnCount); ++k) {
                 (k == 0 ? seen[level].first : seen[level].later).insert(draw->Picks[k]);
             }
         }
@@ -403,10 +403,10 @@ class Failure : public ComposeTestTest, public ::testing::WithParamInterface<Fai
 TEST_P(Failure, IsReportedAsATestSetNotPreparedAndLeavesNoPaper) {
     const FailureCase& c = GetParam();
     if (!c.definition.empty()) {
-        testing::WriteTestData(bank.writer(), "Met", "Broken", c.definition);
+        test::WriteTestData(bank.writer(), "Met", "Broken", c.definition);
     }
     if (!c.links.empty()) {
-        testing::WriteLinks(bank.writer(), "Met", "Broken", c.links);
+        test::WriteLinks(bank.writer(), "Met", "Broken", c.links);
     }
     const ComposeOutcome outcome = Compose("Broken");
     EXPECT_EQ(outcome.kind, Kind::Failure);
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"paper_beyond_75", Definition("0", "50", "50", "5"),
                     Join(Links("L", 1, 120, "Low", "0.9"), Links("M", 1, 80, "Medium", "1")),
                     "75 numbered boxes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 // The overshoot correction on a laid-out paper of the given points.
 struct CorrectionCase {
@@ -506,7 +506,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorrectionCase{"fifth_step", {"5", "5"}, 5, {1}, 5},
         // Neither 4-point removal makes 5 exactly, so both go and the paper falls short.
         CorrectionCase{"removes_past_the_excess", {"4", "5", "4"}, 5, {1}, -3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(RemovePaperEntry, MovesTheRestForwardAndEmptiesTheEnd) {
     auto exam = std::make_unique<ExamTables>();

@@ -2,6 +2,7 @@
 #include "core/bank/bank_paths.h"
 #include "core/selection/question_pools.h"
 #include "core/selection/selection_tables.h"
+#include "tests/support/case_name.h"
 #include "tests/support/selection_fixture.h"
 #include "tests/support/temp_bank.h"
 
@@ -12,9 +13,9 @@ namespace corvane {
 namespace {
 
 using bank_paths::QuestionFile;
-using testing::Join;
-using testing::Link;
-using testing::Links;
+using test::Join;
+using test::Link;
+using test::Links;
 
 std::vector<int> BankNumbers(const QuestionPool& pool) {
     std::vector<int> numbers;
@@ -27,14 +28,14 @@ std::vector<int> BankNumbers(const QuestionPool& pool) {
 class QuestionPoolsTest : public ::testing::Test {
 protected:
     void Build(const std::vector<Link>& links) {
-        testing::WriteLinks(bank.writer(), "Met", "Winds", links);
+        test::WriteLinks(bank.writer(), "Met", "Winds", links);
         BuildPools(*composer, bank.root(), "Met", "Winds");
     }
     void WriteDisabled(const std::string& content) {
         bank.writer().WriteFile(bank_paths::DisabledList(), content);
     }
 
-    testing::TempBank bank;
+    test::TempBank bank;
     std::unique_ptr<ComposerTables> composer = std::make_unique<ComposerTables>();
 };
 
@@ -125,11 +126,11 @@ TEST_F(QuestionPoolsTest, AMissingDisabledListDisablesNothing) {
 
 TEST_F(QuestionPoolsTest, ACompositionAfterAFailedOneSeesOnlyItsOwnLinks) {
     // The first test fails at its eighth link, after seven levels were read.
-    testing::WriteLinks(bank.writer(), "Met", "Winds", Links("Met", 1, 8, "Medium", "1"));
+    test::WriteLinks(bank.writer(), "Met", "Winds", Links("Met", 1, 8, "Medium", "1"));
     std::filesystem::remove(
         bank.Native(bank_paths::QuestionFilePath(QuestionFile::Points, "Met", 8)));
     EXPECT_THROW(BuildPools(*composer, bank.root(), "Met", "Winds"), BankError);
-    testing::WriteLinks(bank.writer(), "Met", "Short", Links("Met", 1, 2, "Medium", "1"));
+    test::WriteLinks(bank.writer(), "Met", "Short", Links("Met", 1, 2, "Medium", "1"));
     BuildPools(*composer, bank.root(), "Met", "Short");
     EXPECT_EQ(composer->MediumPool.count, 2);
     EXPECT_EQ(composer->MediumAvailable, 2);
@@ -153,8 +154,8 @@ struct FailureCase {
 class PoolFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(PoolFailure, FailsTheComposition) {
-    testing::TempBank bank;
-    testing::WriteLinks(bank.writer(), "Met", "Winds", GetParam().links);
+    test::TempBank bank;
+    test::WriteLinks(bank.writer(), "Met", "Winds", GetParam().links);
     if (!GetParam().removed.empty()) {
         std::filesystem::remove(bank.Native(GetParam().removed));
     }
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Join(Links("Met", 1, 1, "High", "32767"), Links("Met", 2, 1, "High", "1")), "",
                     "32767"},
         FailureCase{"bank_number_beyond_16_bits", {{"Met", 40000, "Low", "1"}}, "", "32767"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 } // namespace
 } // namespace corvane

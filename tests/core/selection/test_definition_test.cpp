@@ -2,6 +2,7 @@
 #include "core/bank/bank_paths.h"
 #include "core/selection/selection_tables.h"
 #include "core/selection/test_definition.h"
+#include "tests/support/case_name.h"
 #include "tests/support/selection_fixture.h"
 #include "tests/support/temp_bank.h"
 
@@ -10,7 +11,7 @@
 namespace corvane {
 namespace {
 
-using testing::WriteTestData;
+using test::WriteTestData;
 
 struct DurationCase {
     const char* name;
@@ -23,7 +24,7 @@ struct DurationCase {
 class DurationTable : public ::testing::TestWithParam<DurationCase> {};
 
 TEST_P(DurationTable, SetsMinutesAndBudgetFromTheCode) {
-    testing::TempBank bank;
+    test::TempBank bank;
     WriteTestData(bank.writer(), "Air Law", "Basic",
                   {"PPL", "40", "40", "20", GetParam().code, "75"});
     TestParameters test;
@@ -41,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DurationCase{"seven", "7", 40, 20},
                       DurationCase{"leading_zero", "01", 40, 20},
                       DurationCase{"empty", "", 40, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(ReadTestDefinition, ReadsTheSixFieldsFromTheTestsSetFolder) {
-    testing::TempBank bank;
+    test::TempBank bank;
     // One field a line, a seventh field that is not read, and a test name ending in Set.
     bank.writer().WriteFile(bank_paths::TestDataFile("Met", "Winds Set"),
                             "\"Winds, PPL\"\r\n30.5\r\n40\r\n29.5\r\n2\r\n70\r\nignored\r\n");
@@ -63,7 +64,7 @@ TEST(ReadTestDefinition, ReadsTheSixFieldsFromTheTestsSetFolder) {
 }
 
 TEST(ReadTestDefinition, APercentageThatIsNoNumberIsKeptAsText) {
-    testing::TempBank bank;
+    test::TempBank bank;
     WriteTestData(bank.writer(), "Met", "Clouds", {"x", "many", "40", "20", "1", "75"});
     TestParameters test;
     ReadTestDefinition(test, bank.root(), "Met", "Clouds");
@@ -80,7 +81,7 @@ struct BrokenCase {
 class BrokenDefinition : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenDefinition, FailsNamingTheFileAndLeavesTheParametersAlone) {
-    testing::TempBank bank;
+    test::TempBank bank;
     const std::string path = bank_paths::TestDataFile("Met", "Fog");
     if (GetParam().exists) {
         bank.writer().WriteFile(path, GetParam().content);
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"five_fields_one_a_line", "PPL\r\n40\r\n40\r\n20\r\n1", true},
                       BrokenCase{"pass_mark_beyond_16_bits", "PPL,40,40,20,1,32768\r\n", true},
                       BrokenCase{"pass_mark_not_a_number", "PPL,40,40,20,1,most\r\n", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 } // namespace
 } // namespace corvane

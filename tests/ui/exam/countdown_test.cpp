@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 const std::string kTimeOver =
@@ -124,4 +124,4 @@ TEST_F(CountdownTest, ATickWhileTheTimeOverMessageIsOpenShowsNoSecondMessage) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 // Records like RecordingPlatform and can act while a message is "open".
 class HookedPlatform : public RecordingPlatform {
@@ -96,4 +96,4 @@ protected:
     Session session{*state, platform, bank.root()};
 };
 
-} // namespace corvane::testing
+} // namespace corvane::test

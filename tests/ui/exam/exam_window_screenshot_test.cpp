@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QTimer>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 QuestionSource Question(std::string text, std::string a, std::string b, std::string c,
@@ -82,4 +82,4 @@ TEST_F(ExamWindowScreenshot, GrabsTheRealWindowDuringAPaper) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

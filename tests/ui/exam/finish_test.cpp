@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 const QString kTagged =
@@ -135,4 +135,4 @@ TEST_F(FinishTest, TheSmallWindowsAreModelessAndDesigned) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 constexpr uint32_t kWindowColour = 0x80000005;
@@ -214,4 +214,4 @@ TEST_F(Form1AnsweringTest, NumberBoxesShowAnsweredLeftAndCurrentQuestions) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

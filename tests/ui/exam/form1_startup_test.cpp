@@ -1,5 +1,6 @@
 #include "core/bank/bank_paths.h"
 #include "exam_fixture.h"
+#include "tests/support/case_name.h"
 #include "ui/common/clickable_label.h"
 #include "ui/common/geometry.h"
 
@@ -7,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 class Form1StartupTest : public ExamFixture {};
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, Form1SizeTest,
                                            SizeCase{"Wider", 12015, false},
                                            SizeCase{"Large", 28800, false},
                                            SizeCase{"Unreadable", std::nullopt, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST_F(Form1StartupTest, AnUnreadableQuestionFileRefusesThePaperAndTheDialogStays) {
     WritePaper(3);
@@ -181,4 +182,4 @@ TEST_F(Form1StartupTest, OtherSurfacesOnlyKeepTheSmallWindowsInFront) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

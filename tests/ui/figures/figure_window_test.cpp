@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 
-namespace corvane::testing {
+namespace corvane::test {
 namespace {
 
 // A JPEG of the given size in the bank's stored form: its first four bytes are "aaaa".
@@ -183,4 +183,4 @@ TEST_F(FigureWindowTest, APicture7200By5000TwipsGivesAWindow7220By5500Twips) {
 }
 
 } // namespace
-} // namespace corvane::testing
+} // namespace corvane::test

@@ -1,5 +1,6 @@
 #include "core/bank/bank_paths.h"
 #include "core/program_state.h"
+#include "tests/support/case_name.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/selection_fixture.h"
 #include "tests/support/temp_bank.h"
@@ -26,8 +27,8 @@
 namespace corvane {
 namespace {
 
-using testing::Join;
-using testing::Links;
+using test::Join;
+using test::Links;
 
 const std::string kNotPrepared = "A Test-set has not been prepared for this test!";
 const std::string kNoTests = "There are no Tests entered for this Phase.";
@@ -65,9 +66,9 @@ protected:
         WriteFile(bank_paths::CategoryFile("Meteorology"), "Winds\r\n\r\nClouds\r\n");
         WriteFile(bank_paths::CategoryFile("Select primary area"), "Trap\r\n");
         // Meteorology's Winds composes: 40/40/20 of 30 points from ample one-point pools.
-        testing::WriteTestData(bank.writer(), "Meteorology", "Winds",
-                               {"Winds", "40", "40", "20", "1", "75"});
-        testing::WriteLinks(
+        test::WriteTestData(bank.writer(), "Meteorology", "Winds",
+                            {"Winds", "40", "40", "20", "1", "75"});
+        test::WriteLinks(
             bank.writer(), "Meteorology", "Winds",
             Join(Join(Links("Met", 1, 20, "High", "1"), Links("Met", 21, 20, "Medium", "1")),
                  Links("Met", 41, 20, "Low", "1")),
@@ -102,9 +103,9 @@ protected:
         ASSERT_TRUE(item->isSelected());
     }
 
-    testing::TempBank bank;
+    test::TempBank bank;
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-    testing::RecordingPlatform platform{42};
+    test::RecordingPlatform platform{42};
     std::unique_ptr<Session> session = std::make_unique<Session>(*state, platform, bank.root());
 };
 
@@ -222,7 +223,7 @@ TEST_P(BadCategoryFile, SaysThereAreNoTestsAndKeepsTheListShown) {
 INSTANTIATE_TEST_SUITE_P(Files, BadCategoryFile,
                          ::testing::Values(BadCategory{"missing", false, 0},
                                            BadCategory{"fields_202", true, 202}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST_F(DialogTest, HoldsTwoHundredAndOneTests) {
     WriteFile(bank_paths::CategoryFile("Meteorology"), Fields(201));
@@ -257,7 +258,7 @@ TEST_F(DialogTest, OkWithoutATestAsksForOneAndDoesNothingElse) {
 
 TEST_F(DialogTest, ADoubleClickWithoutATestLooksInTheFolderNamedSet) {
     // A definition in Air Law\Set is found and read; its test set has no links.
-    testing::WriteTestData(bank.writer(), "Air Law", "", {"Nameless", "40", "40", "20", "1", "75"});
+    test::WriteTestData(bank.writer(), "Air Law", "", {"Nameless", "40", "40", "20", "1", "75"});
     Dialog& dialog = Load();
     ChooseArea(dialog, 0);
     const QRect list = dialog.List1->viewport()->rect();
@@ -319,11 +320,10 @@ TEST_F(DialogTest, TheAreaIsTheTextOfTheAreaBoxWhenTheTestIsConfirmed) {
 }
 
 TEST_F(DialogTest, AShortageSaysSoAndEndsTheProgram) {
-    testing::WriteTestData(bank.writer(), "Meteorology", "Clouds",
-                           {"Clouds", "40", "40", "20", "1", "75"});
-    testing::WriteLinks(
-        bank.writer(), "Meteorology", "Clouds",
-        Join(Links("Met", 1, 20, "High", "1"), Links("Met", 21, 20, "Medium", "1")));
+    test::WriteTestData(bank.writer(), "Meteorology", "Clouds",
+                        {"Clouds", "40", "40", "20", "1", "75"});
+    test::WriteLinks(bank.writer(), "Meteorology", "Clouds",
+                     Join(Links("Met", 1, 20, "High", "1"), Links("Met", 21, 20, "Medium", "1")));
     WriteFile(bank_paths::CategoryFile("Meteorology"), "Winds,Clouds\r\n");
     Dialog& dialog = Load();
     ChooseArea(dialog, 1);
@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadPrimaryList,
                          ::testing::Values(BadPrimary{"missing", false, 0, "file not found"},
                                            BadPrimary{"fields_202", true, 202,
                                                       "more than 201 fields"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 // Window stacking needs a real window system: run under xvfb-run with QT_QPA_PLATFORM=xcb.
 TEST_F(DialogTest, AClickOnTheBackdropSendsItBehind) {
@@ -390,16 +390,14 @@ TEST_F(DialogTest, AClickOnTheBackdropSendsItBehind) {
     Form5& backdrop = *session->form5();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint centre = dialog.geometry().center();
-    const auto windowAt = [&] {
-        QCoreApplication::processEvents();
-        QTest::qWait(50);
-        return QApplication::topLevelAt(centre);
+    const auto onTop = [&](QWidget* window) {
+        return QTest::qWaitFor([&] { return QApplication::topLevelAt(centre) == window; });
     };
-    EXPECT_EQ(windowAt(), &dialog);
+    EXPECT_TRUE(onTop(&dialog));
     backdrop.raise();
-    ASSERT_EQ(windowAt(), &backdrop);
+    ASSERT_TRUE(onTop(&backdrop));
     QTest::mouseClick(&backdrop, Qt::LeftButton, {}, backdrop.mapFromGlobal(centre));
-    EXPECT_EQ(windowAt(), &dialog);
+    EXPECT_TRUE(onTop(&dialog));
     EXPECT_TRUE(backdrop.isVisible());
 }
 
