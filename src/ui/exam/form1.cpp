@@ -4,9 +4,13 @@
 #include "core/exam/exam_messages.h"
 #include "core/exam/finish_paper.h"
 #include "core/exam/move_question.h"
+#include "core/exam/note_question_shown.h"
 #include "core/exam/prepare_paper.h"
 #include "core/exam/record_answer.h"
+#include "core/exam/record_work_area.h"
 #include "core/exam/shown_answers.h"
+#include "core/exam/start_flash.h"
+#include "core/exam/start_paper.h"
 #include "core/exam/tag_questions.h"
 #include "core/figures/fill_figure_list.h"
 #include "core/platform/platform.h"
@@ -50,8 +54,6 @@ constexpr uint32_t kBrown = 0x004080;
 constexpr uint32_t kNavy = 0x800000;
 constexpr uint32_t kFigureListBlue = 0xFF0000;
 
-// Exactly this work-area width (an 800-pixel screen) runs the window maximised.
-constexpr int kMaximiseWidth = 12000;
 constexpr int kClientWidth = 12000;
 // The designed 9000 twips, and room for Cancel, which reaches 9135.
 constexpr int kClientHeight = 9255;
@@ -366,9 +368,8 @@ void Form1::Form_Load() {
         QStringLiteral("The 'Tag/Clear' button marks/un-marks a question for later recall."));
     Text3->setText(QStringLiteral("Start the test by clicking the flashing green start button. "));
 
-    const std::optional<int> width = session_.platform().WorkAreaWidthTwips();
-    state.exam.WorkAreaWidth = width.value_or(0);
-    if (width == kMaximiseWidth) {
+    if (RecordWorkAreaWidth(state.exam, session_.platform().WorkAreaWidthTwips()) ==
+        ExamWindowSize::Maximised) {
         setWindowState(Qt::WindowMaximized);
     } else {
         resize(Twips(kClientWidth), Twips(kClientHeight));
@@ -411,7 +412,7 @@ void Form1::ShowQuestion() {
     }
     Command3->setEnabled(!shown[2].empty());
     ApplyAnswerLayout(!shown[3].empty());
-    tables.LastShownQuestion = tables.CurrentQuestion;
+    NoteQuestionShown(tables);
     Label4->setText(QString::number(i + 1));
 }
 
@@ -541,30 +542,18 @@ void Form1::MoveSteps() {
 
 void Form1::Text7_Click(int index) {
     BringToFront();
-    if (!Running()) {
-        return;
+    if (Running() && JumpToQuestion(exam(), index)) {
+        MoveSteps();
     }
-    // Boxes without a question are disabled; they cannot lead anywhere.
-    if (index < 0 || static_cast<std::size_t>(index) >= Text7.size() ||
-        exam().QuestionText[static_cast<std::size_t>(index)].empty()) {
-        return;
-    }
-    PaintLeftBox(static_cast<std::size_t>(exam().LastShownQuestion));
-    exam().CurrentQuestion = static_cast<int16_t>(index);
-    FillFigureList();
-    ShowQuestion();
-    PaintNumberBox(static_cast<std::size_t>(index), kCyan);
 }
 
 void Form1::Start() {
     BringToFront();
     ExamTables& tables = exam();
-    if (tables.TestStarted == 1) {
+    if (StartPaper(tables) == StartOutcome::AlreadyStarted) {
         session_.platform().Message(std::string(exam_messages::kAlreadyStarted));
         return;
     }
-    tables.TestStarted = 1;
-    tables.WarningShown = 0;
     ShowQuestion();
     Label5->setText(Text(MinutesText(AllottedMinutes(tables.TotalPoints))));
     PaintNumberBox(static_cast<std::size_t>(tables.CurrentQuestion), kCyan);
@@ -674,12 +663,7 @@ void Form1::TimeOverState() {
 }
 
 void Form1::Timer2_Timer() {
-    ExamTables& tables = exam();
-    uint32_t colour = kStartGreen;
-    if (tables.TestStarted != 1) {
-        colour = tables.StartFlashOn == 1 ? kStartGreen : kGreen;
-        tables.StartFlashOn = tables.StartFlashOn == 1 ? 0 : 1;
-    }
+    const uint32_t colour = NextStartFlash(exam()) == StartFlash::Bright ? kGreen : kStartGreen;
     SetBackColor(Label16, colour);
     SetBackColor(Label18, colour);
 }

@@ -6,6 +6,7 @@
 #include "core/platform/platform.h"
 #include "core/program_state.h"
 #include "core/selection/category_list.h"
+#include "core/selection/choose_test.h"
 #include "core/selection/compose_test.h"
 #include "core/selection/test_definition.h"
 #include "ui/common/bank_text.h"
@@ -148,17 +149,16 @@ void Dialog::Combo1_Click() {
     if (area == kNotAnArea) {
         return;
     }
-    auto& tests = session_.state().selection.TestList;
-    tests.fill(std::string());
+    SelectionTables& selection = session_.state().selection;
     try {
-        ReadCategoryFile(tests, session_.root(), bank_paths::CategoryFile(area));
+        ReadTestList(selection, session_.root(), area);
     } catch (const BankError&) {
         // The list keeps the tests it showed: it is cleared only after a complete reading.
         session_.platform().Message(std::string(kNoTests));
         return;
     }
     List1->clear();
-    for (const std::string& test : ShownEntries(tests)) {
+    for (const std::string& test : ShownEntries(selection.TestList)) {
         List1->addItem(FromBankText(test));
     }
 }
@@ -209,9 +209,8 @@ void Dialog::ConfirmTest() {
     outcome.message = kTestSetNotPrepared;
     try {
         ReadTestDefinition(state.test, session_.root(), area, test);
-        state.selection.SelectedArea = area;
         outcome = ComposeTest(state, session_.root(), platform.Random(),
-                              state.selection.SelectedArea, test);
+                              RememberArea(state.selection, area), test);
     } catch (const std::exception& error) {
         outcome.detail = error.what();
     }
