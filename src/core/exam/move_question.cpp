@@ -21,4 +21,13 @@ bool MoveToNextQuestion(ExamTables& exam) {
     return true;
 }
 
+bool JumpToQuestion(ExamTables& exam, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= kNumberBoxCount ||
+        exam.QuestionText[static_cast<std::size_t>(index)].empty()) {
+        return false;
+    }
+    exam.CurrentQuestion = static_cast<int16_t>(index);
+    return true;
+}
+
 } // namespace corvane

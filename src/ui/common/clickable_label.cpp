@@ -1,5 +1,8 @@
 #include "clickable_label.h"
 
+#include "geometry.h"
+#include "palette.h"
+
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,8 +32,8 @@ const QCursor& ProjectCursor() {
         QPainterPath hand;
         hand.addRoundedRect(QRectF(6.5, 1, 5, 15), 2.5, 2.5);
         hand.addRoundedRect(QRectF(6.5, 11, 17, 14), 4, 4);
-        painter.setPen(QPen(Qt::black, 1.4));
-        painter.setBrush(QColor(255, 236, 200));
+        painter.setPen(QPen(VbColor(kBlack), 1.4));
+        painter.setBrush(VbColor(kPointerHand));
         painter.drawPath(hand.simplified());
         painter.drawLine(QPointF(12, 14), QPointF(12, 18));
         painter.drawLine(QPointF(16.5, 13), QPointF(16.5, 18));

@@ -1,5 +1,7 @@
 #include "geometry.h"
 
+#include "palette.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -56,14 +58,14 @@ int PixelsToTwips(double pixels) {
 QColor VbColor(uint32_t value) {
     if (value & kSystemColour) {
         const QPalette palette = QGuiApplication::palette();
-        switch (value & 0xFFu) {
-        case 0x05:
+        switch (kSystemColour | (value & 0xFFu)) {
+        case kWindowBackground:
             return palette.color(QPalette::Base);
-        case 0x08:
+        case kWindowText:
             return palette.color(QPalette::WindowText);
-        case 0x0F:
+        case kButtonFace:
             return palette.color(QPalette::Button);
-        case 0x12:
+        case kButtonText:
             return palette.color(QPalette::ButtonText);
         default:
             return palette.color(QPalette::Window);
@@ -71,6 +73,12 @@ QColor VbColor(uint32_t value) {
     }
     return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
                   static_cast<int>((value >> 16) & 0xFFu));
+}
+
+QColor VbColor(uint32_t value, int alpha) {
+    QColor colour = VbColor(value);
+    colour.setAlpha(alpha);
+    return colour;
 }
 
 void SetBackColor(QWidget* widget, uint32_t value) {

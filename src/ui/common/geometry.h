@@ -21,6 +21,8 @@ int PixelsToTwips(double pixels);
 // 0x00BBGGRR to a colour; 0x800000nn stands for system colour nn of the palette
 // (5 window background, 8 window text, 0x0F button face, 0x12 button text).
 QColor VbColor(uint32_t value);
+// The same colour with an opacity from 0 (transparent) to 255, for drawn pictures.
+QColor VbColor(uint32_t value, int alpha);
 
 // Back and text colour through a style sheet (palettes are ignored by some native styles).
 // The values are kept on the widget so that tests and later calls can read them back.

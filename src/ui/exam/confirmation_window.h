@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/layout_table.h"
+
 #include <QWidget>
 #include <string_view>
 
@@ -16,12 +18,13 @@ class Session;
 class ConfirmationWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's rows, from Dialog1's or Dialog2's layout table.
     struct Layout {
-        int width, height;   // client area, twips
-        int left;            // of the heading and the message
-        int cancelWidth;     // "Revert to test"
-        int okLeft, okWidth; // the other button
-        const char* okCaption;
+        const WindowRow& window;
+        const ControlRow& Label1;
+        const ControlRow& Text1;
+        const ControlRow& CancelButton;
+        const ControlRow& OKButton;
     };
 
     ConfirmationWindow(Session& session, const Layout& layout);

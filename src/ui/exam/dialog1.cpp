@@ -1,5 +1,6 @@
 #include "dialog1.h"
 
+#include "dialog1_layout.h"
 #include "form1.h"
 #include "ui/session.h"
 
@@ -8,7 +9,10 @@
 namespace corvane {
 
 Dialog1::Dialog1(Session& session)
-    : ConfirmationWindow(session, {3720, 2505, 120, 1815, 2280, 1215, "Get Result"}) {
+    : ConfirmationWindow(session,
+                         {dialog1_layout::kWindow, dialog1_layout::Row("Label1"),
+                          dialog1_layout::Row("Text1"), dialog1_layout::Row("CancelButton"),
+                          dialog1_layout::Row("OKButton")}) {
     connect(OKButton, &QPushButton::clicked, this, &Dialog1::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Dialog1::CancelButton_Click);
 }

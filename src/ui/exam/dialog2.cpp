@@ -1,5 +1,6 @@
 #include "dialog2.h"
 
+#include "dialog2_layout.h"
 #include "form1.h"
 #include "ui/session.h"
 
@@ -8,7 +9,10 @@
 namespace corvane {
 
 Dialog2::Dialog2(Session& session)
-    : ConfirmationWindow(session, {3960, 2595, 240, 1695, 2160, 1575, "Cancel all Tags"}) {
+    : ConfirmationWindow(session,
+                         {dialog2_layout::kWindow, dialog2_layout::Row("Label1"),
+                          dialog2_layout::Row("Text1"), dialog2_layout::Row("CancelButton"),
+                          dialog2_layout::Row("OKButton")}) {
     connect(OKButton, &QPushButton::clicked, this, &Dialog2::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Dialog2::CancelButton_Click);
 }

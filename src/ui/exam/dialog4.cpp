@@ -1,6 +1,7 @@
 #include "dialog4.h"
 
-#include "ui/common/geometry.h"
+#include "dialog4_layout.h"
+#include "ui/common/layout_builders.h"
 #include "ui/session.h"
 
 #include <QLabel>
@@ -8,19 +9,13 @@
 
 namespace corvane {
 
+using dialog4_layout::Row;
+
 Dialog4::Dialog4(Session& session) : QWidget(nullptr, Qt::Dialog), session_(session) {
-    setWindowTitle(QStringLiteral("Dialog Caption"));
-    setFixedSize(Twips(3405), Twips(1590));
-
-    Label1 = new QLabel(QStringLiteral("You have 5 minutes of your allotted time left!"), this);
-    Label1->setGeometry(TwipsRect(240, 240, 2895, 615));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    Label1->setFont(ArialFont(9.75, true));
-
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setGeometry(TwipsRect(1080, 960, 1215, 375));
-    Command1->setFont(ArialFont(9, true));
+    NameWindow(this, dialog4_layout::kWindow);
+    setFixedSize(ClientSize(dialog4_layout::kWindow));
+    Label1 = MakeLabel(this, Row("Label1"));
+    Command1 = MakeButton(this, Row("Command1"));
     connect(Command1, &QPushButton::clicked, this, &Dialog4::Command1_Click);
 }
 

@@ -4,9 +4,13 @@
 #include "core/exam/exam_messages.h"
 #include "core/exam/finish_paper.h"
 #include "core/exam/move_question.h"
+#include "core/exam/note_question_shown.h"
 #include "core/exam/prepare_paper.h"
 #include "core/exam/record_answer.h"
+#include "core/exam/record_work_area.h"
 #include "core/exam/shown_answers.h"
+#include "core/exam/start_flash.h"
+#include "core/exam/start_paper.h"
 #include "core/exam/tag_questions.h"
 #include "core/figures/fill_figure_list.h"
 #include "core/platform/platform.h"
@@ -14,10 +18,13 @@
 #include "dialog1.h"
 #include "dialog2.h"
 #include "dialog4.h"
+#include "form1_layout.h"
+#include "form1_pictures.h"
 #include "ui/common/bank_text.h"
 #include "ui/common/click_filter.h"
 #include "ui/common/clickable_label.h"
 #include "ui/common/geometry.h"
+#include "ui/common/layout_builders.h"
 #include "ui/figures/show_figure.h"
 #include "ui/session.h"
 
@@ -25,7 +32,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,124 +39,19 @@
 
 namespace corvane {
 
+using namespace form1_layout;
+
 namespace {
-
-// Colours, 0x00BBGGRR.
-constexpr uint32_t kWindowBackground = 0x80000005;
-constexpr uint32_t kButtonText = 0x80000012;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kGreen = 0x00FF00;
-constexpr uint32_t kBlue = 0xFF0000;
-constexpr uint32_t kCyan = 0xFFFF00;
-constexpr uint32_t kStartGreen = 0x00C000;
-constexpr uint32_t kDarkRed = 0x0000C0;
-constexpr uint32_t kOrange = 0x0080FF;
-constexpr uint32_t kBrown = 0x004080;
-constexpr uint32_t kNavy = 0x800000;
-constexpr uint32_t kFigureListBlue = 0xFF0000;
-
-// Exactly this work-area width (an 800-pixel screen) runs the window maximised.
-constexpr int kMaximiseWidth = 12000;
-constexpr int kClientWidth = 12000;
-// The designed 9000 twips, and room for Cancel, which reaches 9135.
-constexpr int kClientHeight = 9255;
-
-constexpr std::size_t kNumberColumns = 3;
-constexpr std::size_t kNumberRows = 32;
-constexpr std::size_t kNumberedBoxes = 75;
 
 QString Text(std::string_view bytes) {
     return FromBankText(bytes);
-}
-
-ClickableLabel* MakeLabel(QWidget* parent, const QString& caption, QRect rect, const QFont& font,
-                          bool projectCursor = false) {
-    auto* label = new ClickableLabel(caption, parent);
-    label->setGeometry(rect);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (!projectCursor) {
-        label->unsetCursor();
-    }
-    return label;
-}
-
-// A read-only text box of the layout (tutorial texts, the test's name).
-ClickableLabel* MakeTextBox(QWidget* parent, std::string_view text, QRect rect, const QFont& font) {
-    ClickableLabel* box = MakeLabel(parent, Text(text), rect, font);
-    box->setFrameShape(QFrame::Box);
-    box->setWordWrap(true);
-    box->setMargin(1);
-    SetBackColor(box, kWindowBackground);
-    return box;
-}
-
-QPlainTextEdit* MakeAnswerPane(QWidget* parent, QRect rect) {
-    auto* pane = new QPlainTextEdit(parent);
-    pane->setGeometry(rect);
-    pane->setReadOnly(true);
-    pane->setFont(ArialFont(12));
-    pane->setTextInteractionFlags(Qt::NoTextInteraction);
-    pane->viewport()->setCursor(Qt::ArrowCursor);
-    SetBackColor(pane, kWhite);
-    SetForeColor(pane, kButtonText);
-    return pane;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect rect, const QFont& font) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(rect);
-    button->setFont(font);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-// The small pictures of the layout: a diamond, 9 x 9 pixels as designed.
-QPixmap BulletPicture() {
-    const int side = Twips(135);
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(VbColor(kOrange));
-    const double h = side / 2.0;
-    const QPointF diamond[] = {{h, 0}, {side * 1.0, h}, {h, side * 1.0}, {0, h}};
-    painter.drawPolygon(diamond, 4);
-    return pixmap;
-}
-
-// The picture beside Finish: a chequered flag, 17 x 17 pixels as designed.
-QPixmap FlagPicture() {
-    const int side = Twips(255);
-    QPixmap pixmap(side, side);
-    pixmap.fill(VbColor(kDarkRed));
-    QPainter painter(&pixmap);
-    const double cell = side / 5.0;
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            painter.fillRect(QRectF(2 + column * cell, 2 + row * cell * 0.8, cell, cell * 0.8),
-                             (row + column) % 2 ? Qt::black : Qt::white);
-        }
-    }
-    painter.fillRect(QRectF(1, 2, 1.2, side - 3), Qt::white);
-    return pixmap;
-}
-
-ClickableLabel* MakePicture(QWidget* parent, const QPixmap& pixmap, double left, double top,
-                            bool projectCursor = false) {
-    ClickableLabel* picture = MakeLabel(parent, {}, {}, ArialFont(8), projectCursor);
-    picture->setPixmap(pixmap);
-    picture->setGeometry(QRect(QPoint(Twips(left), Twips(top)), pixmap.size()));
-    return picture;
 }
 
 } // namespace
 
 Form1::Form1(Session& session, std::string testName)
     : session_(session), testName_(std::move(testName)) {
-    setWindowTitle(QStringLiteral("Corvane"));
+    NameWindow(this, kWindow);
     BuildDecorations();
     BuildControls();
     BuildNumberList();
@@ -164,7 +65,6 @@ Form1::Form1(Session& session, std::string testName)
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
 }
 
-// The coloured bars, squares and small pictures; they only answer clicks with the ordering.
 void Form1::ConnectClicks(
     std::initializer_list<std::pair<ClickableLabel*, void (Form1::*)()>> handlers) {
     for (const auto& [label, handler] : handlers) {
@@ -172,29 +72,25 @@ void Form1::ConnectClicks(
     }
 }
 
+// The coloured bars, squares and small pictures; they only answer clicks with the ordering.
 void Form1::BuildDecorations() {
-    auto bar = [this](double left, double top, double width, double height, uint32_t colour) {
-        ClickableLabel* label = MakeLabel(this, {}, TwipsRect(left, top, width, height), {});
-        SetBackColor(label, colour);
-        return label;
-    };
-    Label6 = bar(0, 0, 12000, 300, kNavy);
-    Label9 = bar(120, 8580, 11775, 45, kNavy);
-    Label11 = bar(1680, 570, 150, 150, kStartGreen);
-    Label12 = bar(1680, 1290, 150, 150, kNavy);
-    Label13 = bar(1680, 3300, 150, 150, kNavy);
-    Label14 = bar(1680, 7740, 150, 150, kOrange);
-    Label15 = bar(960, 8932, 150, 150, kNavy);
+    Label6 = MakeClickableLabel(this, Row("Label6"));
+    Label9 = MakeClickableLabel(this, Row("Label9"));
+    Label11 = MakeClickableLabel(this, Row("Label11"));
+    Label12 = MakeClickableLabel(this, Row("Label12"));
+    Label13 = MakeClickableLabel(this, Row("Label13"));
+    Label14 = MakeClickableLabel(this, Row("Label14"));
+    Label15 = MakeClickableLabel(this, Row("Label15"));
 
-    const QPixmap bullet = BulletPicture();
-    Picture1 = MakePicture(this, bullet, 9195, 3660);
-    Picture2 = MakePicture(this, bullet, 9195, 4140);
-    Picture3 = MakePicture(this, bullet, 9195, 5100);
-    Picture4 = MakePicture(this, bullet, 9195, 5580);
-    Picture5 = MakePicture(this, bullet, 9195, 6060);
-    Picture6 = MakePicture(this, bullet, 9195, 3300);
-    Picture7 = MakePicture(this, bullet, 9195, 6960);
-    Picture8 = MakePicture(this, bullet, 9195, 7620);
+    const QPixmap bullet = BulletPicture(Twips(Row("Picture1").rect.width));
+    Picture1 = MakePicture(this, Row("Picture1"), bullet);
+    Picture2 = MakePicture(this, Row("Picture2"), bullet);
+    Picture3 = MakePicture(this, Row("Picture3"), bullet);
+    Picture4 = MakePicture(this, Row("Picture4"), bullet);
+    Picture5 = MakePicture(this, Row("Picture5"), bullet);
+    Picture6 = MakePicture(this, Row("Picture6"), bullet);
+    Picture7 = MakePicture(this, Row("Picture7"), bullet);
+    Picture8 = MakePicture(this, Row("Picture8"), bullet);
 
     ConnectClicks({{Label6, &Form1::Label6_Click},
                    {Label9, &Form1::Label9_Click},
@@ -214,89 +110,46 @@ void Form1::BuildDecorations() {
 }
 
 void Form1::BuildControls() {
-    const QFont heading = ArialFont(12, true);
+    Text2 = MakeTextBox(this, Row("Text2"));
+    Text2->setText(Text(testName_));
+    Label3 = MakeClickableLabel(this, Row("Label3"));
+    Label4 = MakeClickableLabel(this, Row("Label4"));
+    Label7 = MakeClickableLabel(this, Row("Label7"));
+    Label8 = MakeClickableLabel(this, Row("Label8"));
+    Label10 = MakeClickableLabel(this, Row("Label10"));
+    Label1 = MakeClickableLabel(this, Row("Label1"));
+    Text1 = MakeTextBox(this, Row("Text1"));
+    Text4 = MakeTextBox(this, Row("Text4"));
+    Text5 = MakeTextBox(this, Row("Text5"));
+    Text6 = MakeTextBox(this, Row("Text6"));
+    Text3 = MakeTextBox(this, Row("Text3"));
 
-    Text2 = MakeTextBox(this, testName_, TwipsRect(1920, 480, 9855, 480), ArialFont(14, true));
-    Text2->setAlignment(Qt::AlignCenter);
-    Label3 = MakeLabel(this, QStringLiteral("Question Number:"), TwipsRect(2040, 960, 2175, 375),
-                       heading);
-    Label4 = MakeLabel(this, {}, TwipsRect(4200, 960, 1455, 375), heading);
-    Label7 = MakeLabel(this, QStringLiteral("Points for this Question:"),
-                       TwipsRect(5640, 960, 5295, 375), heading);
-    Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label8 = MakeLabel(this, QStringLiteral("1"), TwipsRect(11160, 960, 615, 375), heading);
-    Label10 = MakeLabel(this, QStringLiteral("Select the correct answer from those below"),
-                        TwipsRect(1920, 3240, 7215, 375), heading);
-    Label1 = MakeLabel(this, QStringLiteral("Tutorial"), TwipsRect(9360, 3240, 2415, 375), heading);
-
-    const QFont tutorial = ArialFont(7.5);
-    Text1 = MakeTextBox(this, {}, TwipsRect(9360, 3600, 2415, 495), tutorial);
-    Text4 = MakeTextBox(this, {}, TwipsRect(9360, 4080, 2415, 975), tutorial);
-    Text5 = MakeTextBox(this, {}, TwipsRect(9360, 5040, 2415, 495), tutorial);
-    Text6 = MakeTextBox(this, {}, TwipsRect(9360, 5520, 2415, 495), tutorial);
-    Text3 = MakeTextBox(this, {}, TwipsRect(9360, 6000, 2415, 495), tutorial);
-
-    RichTextBox1 = MakeAnswerPane(this, TwipsRect(1920, 1200, 9855, 1695));
-    RichTextBox2 = MakeAnswerPane(this, TwipsRect(1920, 3600, 6615, 975));
-    RichTextBox3 = MakeAnswerPane(this, TwipsRect(1920, 4560, 6615, 975));
-    RichTextBox4 = MakeAnswerPane(this, TwipsRect(1920, 5520, 6615, 975));
-    RichTextBox5 = MakeAnswerPane(this, TwipsRect(1920, 6480, 6615, 975));
+    RichTextBox1 = MakeAnswerPane(this, Row("RichTextBox1"));
+    RichTextBox2 = MakeAnswerPane(this, Row("RichTextBox2"));
+    RichTextBox3 = MakeAnswerPane(this, Row("RichTextBox3"));
+    RichTextBox4 = MakeAnswerPane(this, Row("RichTextBox4"));
+    RichTextBox5 = MakeAnswerPane(this, Row("RichTextBox5"));
     answerBoxes_ = {RichTextBox2, RichTextBox3, RichTextBox4, RichTextBox5};
-
-    const QFont letter = ArialFont(12, true);
-    Command1 = MakeButton(this, QStringLiteral("a)"), TwipsRect(8520, 3600, 615, 975), letter);
-    Command2 = MakeButton(this, QStringLiteral("b)"), TwipsRect(8520, 4560, 615, 975), letter);
-    Command3 = MakeButton(this, QStringLiteral("c)"), TwipsRect(8520, 5520, 615, 975), letter);
-    Command4 = MakeButton(this, QStringLiteral("d)"), TwipsRect(8520, 6480, 615, 975), letter);
+    Command1 = MakeButton(this, Row("Command1"));
+    Command2 = MakeButton(this, Row("Command2"));
+    Command3 = MakeButton(this, Row("Command3"));
+    Command4 = MakeButton(this, Row("Command4"));
     answerButtons_ = {Command1, Command2, Command3, Command4};
+    Combo1 = MakeComboBox(this, Row("Combo1"));
 
-    Combo1 = new QComboBox(this);
-    Combo1->setGeometry(TwipsRect(9360, 6840, 2415, 390));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setFont(ArialFont(9.75, true));
-    Combo1->setFocusPolicy(Qt::ClickFocus);
-    SetBackColor(Combo1, kFigureListBlue);
-    SetForeColor(Combo1, kWhite);
-    Combo1->setEditText(Text(kExamFigureCaption));
+    Label16 = MakeClickableLabel(this, Row("Label16"));
+    Label18 = MakeClickableLabel(this, Row("Label18"));
+    Label17 = MakeClickableLabel(this, Row("Label17"));
+    Label19 = MakeClickableLabel(this, Row("Label19"));
+    Picture9 = MakePicture(this, Row("Picture9"), FlagPicture(Twips(Row("Picture9").rect.width)));
+    Label20 = MakeClickableLabel(this, Row("Label20"));
+    Label21 = MakeClickableLabel(this, Row("Label21"));
+    Label22 = MakeClickableLabel(this, Row("Label22"));
 
-    Label16 = MakeLabel(this, QStringLiteral(" Start"), TwipsRect(9360, 7440, 1095, 495),
-                        ArialFont(14, true), true);
-    Label18 = MakeLabel(this, {}, TwipsRect(9360, 7800, 1095, 255), {}, true);
-    SetBackColor(Label16, kStartGreen);
-    SetBackColor(Label18, kStartGreen);
-    Label17 = MakeLabel(this, QStringLiteral("Finish"), TwipsRect(10440, 7440, 1335, 375),
-                        ArialFont(12, true), true);
-    Label19 = MakeLabel(this, {}, TwipsRect(10440, 7800, 1095, 255), {}, true);
-    SetBackColor(Label17, kDarkRed);
-    SetForeColor(Label17, kWhite);
-    SetBackColor(Label19, kDarkRed);
-    Picture9 = MakePicture(this, FlagPicture(), 11520, 7800, true);
-
-    Label20 = MakeLabel(this, QStringLiteral("<< Previous Question"),
-                        TwipsRect(1920, 7680, 3015, 375), heading, true);
-    Label21 = MakeLabel(this, QStringLiteral("Next Question >>"), TwipsRect(4920, 7680, 2895, 375),
-                        heading, true);
-    Label22 = MakeLabel(this, QStringLiteral("Tag / Clear"), TwipsRect(7800, 7680, 1335, 375),
-                        ArialFont(10, true), true);
-    Label21->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label22->setAlignment(Qt::AlignCenter);
-    SetBackColor(Label22, kOrange);
-    SetForeColor(Label22, kBlack);
-
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(TwipsRect(120, 8280, 9135, 195));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    Label5 = MakeLabel(this, {}, TwipsRect(9360, 8280, 615, 255), ArialFont(9, true));
-    Label2 = MakeLabel(this, QStringLiteral("Minutes Remaining"), TwipsRect(9960, 8280, 1935, 255),
-                       ArialFont(9, true));
-    SetForeColor(Label5, kBrown);
-    SetForeColor(Label2, kBrown);
-
-    Command5 =
-        MakeButton(this, QStringLiteral("Cancel"), TwipsRect(120, 8880, 735, 255), ArialFont(7.5));
+    ProgressBar1 = MakeProgressBar(this, Row("ProgressBar1"));
+    Label5 = MakeClickableLabel(this, Row("Label5"));
+    Label2 = MakeClickableLabel(this, Row("Label2"));
+    Command5 = MakeButton(this, Row("Command5"));
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -325,23 +178,20 @@ void Form1::BuildControls() {
     OnClick(ProgressBar1, [this] { ProgressBar1_Click(); });
 }
 
-// 96 boxes in three columns of 32 rows; the rows overlap a little, as designed.
 void Form1::BuildNumberList() {
-    const QFont font = ArialFont(8);
+    static_assert(kNumberBoxes.count == std::tuple_size_v<decltype(Text7)>);
     for (std::size_t k = 0; k < Text7.size(); ++k) {
-        const double left = 480 + 360.0 * static_cast<double>(k / kNumberRows);
-        const double top = 360 + 240.0 * static_cast<double>(k % kNumberRows);
-        const QString caption = k < kNumberedBoxes ? QString::number(k + 1) : QString();
-        ClickableLabel* box = MakeLabel(this, caption, TwipsRect(left, top, 375, 285), font);
-        box->setFrameShape(QFrame::Box);
-        box->setAlignment(Qt::AlignCenter);
-        SetBackColor(box, k == 0 ? kWhite : kWindowBackground);
-        SetForeColor(box, kBlack);
+        ClickableLabel* box = MakeTextBox(this, kNumberBoxes, k);
+        if (k < static_cast<std::size_t>(kMaxPaperQuestions)) {
+            box->setText(QString::number(k + 1));
+        }
+        if (k == 0) {
+            SetBackColor(box, kFirstNumberBoxBack);
+        }
         const int index = static_cast<int>(k);
         connect(box, &ClickableLabel::clicked, this, [this, index] { Text7_Click(index); });
         Text7[k] = box;
     }
-    static_assert(kNumberColumns * kNumberRows == 96);
 }
 
 std::array<QWidget*, 5> Form1::StartMoveAndTagControls() const {
@@ -366,12 +216,11 @@ void Form1::Form_Load() {
         QStringLiteral("The 'Tag/Clear' button marks/un-marks a question for later recall."));
     Text3->setText(QStringLiteral("Start the test by clicking the flashing green start button. "));
 
-    const std::optional<int> width = session_.platform().WorkAreaWidthTwips();
-    state.exam.WorkAreaWidth = width.value_or(0);
-    if (width == kMaximiseWidth) {
+    if (RecordWorkAreaWidth(state.exam, session_.platform().WorkAreaWidthTwips()) ==
+        ExamWindowSize::Maximised) {
         setWindowState(Qt::WindowMaximized);
     } else {
-        resize(Twips(kClientWidth), Twips(kClientHeight));
+        resize(ClientSize(kWindow));
     }
 
     Text2->setText(Text(testName_));
@@ -399,8 +248,9 @@ void Form1::ShowQuestion() {
         if (selected >= 0 || tables.CandidateAnswer[i].empty()) {
             for (int box = 0; box < 4; ++box) {
                 QPlainTextEdit* pane = answerBoxes_[static_cast<std::size_t>(box)];
-                SetForeColor(pane, box == selected ? kBlue : kButtonText);
-                SetBackColor(pane, box == selected ? kGreen : kWhite);
+                const PaneColours& colours = box == selected ? kSelectedAnswer : kOtherAnswer;
+                SetForeColor(pane, colours.fore);
+                SetBackColor(pane, colours.back);
             }
         }
     }
@@ -411,25 +261,15 @@ void Form1::ShowQuestion() {
     }
     Command3->setEnabled(!shown[2].empty());
     ApplyAnswerLayout(!shown[3].empty());
-    tables.LastShownQuestion = tables.CurrentQuestion;
+    NoteQuestionShown(tables);
     Label4->setText(QString::number(i + 1));
 }
 
 void Form1::ApplyAnswerLayout(bool fourAnswers) {
-    if (fourAnswers) {
-        RichTextBox2->setGeometry(TwipsRect(1920, 3600, 6615, 975));
-        RichTextBox3->setGeometry(TwipsRect(1920, 4560, 6615, 975));
-        RichTextBox4->setGeometry(TwipsRect(1920, 5520, 6615, 975));
-        Command1->setGeometry(TwipsRect(8520, 3600, 615, 975));
-        Command2->setGeometry(TwipsRect(8520, 4560, 615, 975));
-        Command3->setGeometry(TwipsRect(8520, 5520, 615, 975));
-    } else {
-        RichTextBox2->setGeometry(TwipsRect(1920, 3600, 6615, 1335));
-        RichTextBox3->setGeometry(TwipsRect(1920, 4900, 6615, 1300));
-        RichTextBox4->setGeometry(TwipsRect(1920, 6200, 6615, 1300));
-        Command1->setGeometry(TwipsRect(8520, 3600, 615, 1300));
-        Command2->setGeometry(TwipsRect(8520, 4900, 615, 1300));
-        Command3->setGeometry(TwipsRect(8520, 6200, 615, 1300));
+    const AnswerLayout& layout = fourAnswers ? kFourAnswers : kThreeAnswers;
+    for (std::size_t k = 0; k < layout.boxes.size(); ++k) {
+        answerBoxes_[k]->setGeometry(TwipsRect(layout.boxes[k]));
+        answerButtons_[k]->setGeometry(TwipsRect(layout.buttons[k]));
     }
     RichTextBox5->setVisible(fourAnswers);
     Command4->setVisible(fourAnswers);
@@ -470,7 +310,7 @@ void Form1::PaintNumberBox(std::size_t position, uint32_t colour) {
 // The box of a question being left: green when answered, the window colour otherwise.
 void Form1::PaintLeftBox(std::size_t position) {
     const bool answered = position < kPaperCapacity && !exam().CandidateAnswer[position].empty();
-    PaintNumberBox(position, answered ? kGreen : kWindowBackground);
+    PaintNumberBox(position, answered ? kAnsweredBox : kUnansweredBox);
 }
 
 void Form1::PaintTag(std::size_t position, bool tagged) {
@@ -478,7 +318,7 @@ void Form1::PaintTag(std::size_t position, bool tagged) {
         return;
     }
     ClickableLabel* box = Text7[position];
-    SetForeColor(box, tagged ? kDarkRed : kBlack);
+    SetForeColor(box, tagged ? kTaggedNumber : kUntaggedNumber);
     QFont font = box->font();
     font.setBold(tagged);
     box->setFont(font);
@@ -493,13 +333,13 @@ void Form1::AnswerButton(std::string_view letter) {
     const auto i = static_cast<std::size_t>(exam().CurrentQuestion);
     switch (RecordAnswer(exam(), letter)) {
     case AnswerOutcome::Cleared:
-        PaintNumberBox(i, kWindowBackground);
+        PaintNumberBox(i, kUnansweredBox);
         break;
     case AnswerOutcome::RecordedAndUntagged:
         PaintTag(i, false);
         [[fallthrough]];
     case AnswerOutcome::Recorded:
-        PaintNumberBox(i, kGreen);
+        PaintNumberBox(i, kAnsweredBox);
         break;
     }
     ShowQuestion();
@@ -536,38 +376,26 @@ void Form1::MoveSteps() {
     FillFigureList();
     PaintLeftBox(static_cast<std::size_t>(exam().LastShownQuestion));
     ShowQuestion();
-    PaintNumberBox(static_cast<std::size_t>(exam().CurrentQuestion), kCyan);
+    PaintNumberBox(static_cast<std::size_t>(exam().CurrentQuestion), kCurrentBox);
 }
 
 void Form1::Text7_Click(int index) {
     BringToFront();
-    if (!Running()) {
-        return;
+    if (Running() && JumpToQuestion(exam(), index)) {
+        MoveSteps();
     }
-    // Boxes without a question are disabled; they cannot lead anywhere.
-    if (index < 0 || static_cast<std::size_t>(index) >= Text7.size() ||
-        exam().QuestionText[static_cast<std::size_t>(index)].empty()) {
-        return;
-    }
-    PaintLeftBox(static_cast<std::size_t>(exam().LastShownQuestion));
-    exam().CurrentQuestion = static_cast<int16_t>(index);
-    FillFigureList();
-    ShowQuestion();
-    PaintNumberBox(static_cast<std::size_t>(index), kCyan);
 }
 
 void Form1::Start() {
     BringToFront();
     ExamTables& tables = exam();
-    if (tables.TestStarted == 1) {
+    if (StartPaper(tables) == StartOutcome::AlreadyStarted) {
         session_.platform().Message(std::string(exam_messages::kAlreadyStarted));
         return;
     }
-    tables.TestStarted = 1;
-    tables.WarningShown = 0;
     ShowQuestion();
     Label5->setText(Text(MinutesText(AllottedMinutes(tables.TotalPoints))));
-    PaintNumberBox(static_cast<std::size_t>(tables.CurrentQuestion), kCyan);
+    PaintNumberBox(static_cast<std::size_t>(tables.CurrentQuestion), kCurrentBox);
     FillFigureList();
     Timer1->setInterval(kCountdownIntervalMs);
     Timer1->start();
@@ -674,12 +502,8 @@ void Form1::TimeOverState() {
 }
 
 void Form1::Timer2_Timer() {
-    ExamTables& tables = exam();
-    uint32_t colour = kStartGreen;
-    if (tables.TestStarted != 1) {
-        colour = tables.StartFlashOn == 1 ? kStartGreen : kGreen;
-        tables.StartFlashOn = tables.StartFlashOn == 1 ? 0 : 1;
-    }
+    const uint32_t colour =
+        NextStartFlash(exam()) == StartFlash::Bright ? kStartBright : kStartSteady;
     SetBackColor(Label16, colour);
     SetBackColor(Label18, colour);
 }

@@ -1,6 +1,8 @@
 #include "form4.h"
 
+#include "form4_layout.h"
 #include "ui/common/geometry.h"
+#include "ui/common/layout_builders.h"
 #include "ui/session.h"
 
 #include <QGuiApplication>
@@ -11,25 +13,19 @@
 
 namespace corvane {
 
-namespace {
-
-constexpr int kExtraWidth = 20;
-constexpr int kExtraHeight = 500;
-
-} // namespace
+using namespace form4_layout;
 
 Form4::Form4(Session& session) : session_(session) {
     // Closing the window discards it; the next figure creates it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Figure"));
-    resize(Twips(5520), Twips(3975));
+    NameWindow(this, kWindow);
+    resize(ClientSize(kWindow));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    Image1 = new QLabel(this);
-    Image1->move(0, 0);
+    Image1 = MakeImage(this, Row("Image1"));
     Image1->setScaledContents(false);
 }
 

@@ -1,22 +1,19 @@
 #include "form5.h"
 
+#include "form5_layout.h"
 #include "ui/common/geometry.h"
+#include "ui/common/layout_builders.h"
 #include "ui/session.h"
 
 #include <QMouseEvent>
 
 namespace corvane {
 
-namespace {
-
-constexpr uint32_t kBlue = 0x00FF0000; // RGB (0, 0, 255)
-
-} // namespace
-
 Form5::Form5(Session& session)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), session_(session) {
+    NameWindow(this, form5_layout::kWindow);
     setAttribute(Qt::WA_StyledBackground);
-    SetBackColor(this, kBlue);
+    SetBackColor(this, *form5_layout::kWindow.back);
 }
 
 void Form5::Form_Click() {

@@ -2,6 +2,7 @@
 
 #include "core/bank/bank_error.h"
 #include "core/bank/read_whole_file.h"
+#include "core/figures/choose_figure.h"
 #include "core/figures/figure_masking.h"
 #include "core/platform/platform.h"
 #include "core/program_state.h"
@@ -31,8 +32,7 @@ QImage DecodePicture(const UnmaskedFile& file) {
 
 void ShowFigure(Session& session, int entry, int16_t kind) {
     FigureTables& figures = session.state().figures;
-    figures.ChosenFigure = std::to_string(entry);
-    figures.ChosenFigureKind = kind;
+    ChooseFigure(figures, entry, kind);
 
     std::string failure;
     try {

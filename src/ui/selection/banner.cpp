@@ -1,6 +1,7 @@
 #include "banner.h"
 
 #include "ui/common/geometry.h"
+#include "ui/common/palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,22 +16,22 @@ constexpr int kHorizon = 206;
 
 void PaintSky(QPainter& painter) {
     QLinearGradient sky(0, 0, 0, kHorizon);
-    sky.setColorAt(0.0, QColor(0x0B, 0x2A, 0x63));
-    sky.setColorAt(0.55, QColor(0x2F, 0x6F, 0xC0));
-    sky.setColorAt(0.85, QColor(0x9F, 0xC3, 0xE6));
-    sky.setColorAt(1.0, QColor(0xF4, 0xD2, 0x9C));
+    sky.setColorAt(0.0, VbColor(kBannerSkyTop));
+    sky.setColorAt(0.55, VbColor(kBannerSkyHigh));
+    sky.setColorAt(0.85, VbColor(kBannerSkyLow));
+    sky.setColorAt(1.0, VbColor(kBannerHorizon));
     painter.fillRect(0, 0, kBannerWidth, kHorizon, sky);
 
     QRadialGradient sun(QPointF(64, kHorizon - 6), 120);
-    sun.setColorAt(0.0, QColor(255, 244, 214, 235));
-    sun.setColorAt(0.18, QColor(255, 214, 150, 150));
-    sun.setColorAt(1.0, QColor(255, 200, 140, 0));
+    sun.setColorAt(0.0, VbColor(kBannerSunCore, 235));
+    sun.setColorAt(0.18, VbColor(kBannerSunGlow, 150));
+    sun.setColorAt(1.0, VbColor(kBannerSunEdge, 0));
     painter.fillRect(0, 0, kBannerWidth, kHorizon, sun);
 }
 
 void PaintCloud(QPainter& painter, QPointF at, double scale) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 120));
+    painter.setBrush(VbColor(kWhite, 120));
     const QRectF puffs[] = {{-34, -6, 40, 14}, {-14, -13, 36, 20}, {10, -8, 34, 15}};
     for (const QRectF& puff : puffs) {
         painter.drawEllipse(QRectF(at.x() + puff.x() * scale, at.y() + puff.y() * scale,
@@ -40,8 +41,8 @@ void PaintCloud(QPainter& painter, QPointF at, double scale) {
 
 void PaintGround(QPainter& painter) {
     QLinearGradient ground(0, kHorizon, 0, kBannerHeight);
-    ground.setColorAt(0.0, QColor(0x3C, 0x4A, 0x3A));
-    ground.setColorAt(1.0, QColor(0x1C, 0x26, 0x1E));
+    ground.setColorAt(0.0, VbColor(kBannerGroundFar));
+    ground.setColorAt(1.0, VbColor(kBannerGroundNear));
     painter.fillRect(0, kHorizon, kBannerWidth, kBannerHeight - kHorizon, ground);
 
     QPainterPath hills;
@@ -51,7 +52,7 @@ void PaintGround(QPainter& painter) {
     hills.lineTo(kBannerWidth, kHorizon + 1);
     hills.lineTo(0, kHorizon + 1);
     hills.closeSubpath();
-    painter.fillPath(hills, QColor(0x2E, 0x3D, 0x4F));
+    painter.fillPath(hills, VbColor(kBannerHills));
 
     // A runway running to the horizon, with its centre line.
     const double vanish = 150;
@@ -59,9 +60,9 @@ void PaintGround(QPainter& painter) {
     runway << QPointF(vanish - 4, kHorizon + 2) << QPointF(vanish + 4, kHorizon + 2)
            << QPointF(vanish + 70, kBannerHeight) << QPointF(vanish - 70, kBannerHeight);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x55, 0x5B, 0x63));
+    painter.setBrush(VbColor(kBannerRunway));
     painter.drawPolygon(runway);
-    painter.setBrush(QColor(0xF2, 0xF2, 0xE8));
+    painter.setBrush(VbColor(kBannerRunwayMarks));
     for (double t = 0.08; t < 1.0; t += 0.16) {
         const double y0 = kHorizon + 2 + (kBannerHeight - kHorizon) * t * t;
         const double y1 = kHorizon + 2 + (kBannerHeight - kHorizon) * (t + 0.07) * (t + 0.07);
@@ -106,20 +107,20 @@ void PaintAircraft(QPainter& painter) {
     // Two faint trails from the wing tips.
     for (double x : {-72.0, 72.0}) {
         QLinearGradient trail(0, -6, 0, 190);
-        trail.setColorAt(0.0, QColor(255, 255, 255, 150));
-        trail.setColorAt(1.0, QColor(255, 255, 255, 0));
+        trail.setColorAt(0.0, VbColor(kWhite, 150));
+        trail.setColorAt(1.0, VbColor(kWhite, 0));
         painter.fillRect(QRectF(x - 1.5, -6, 3, 196), trail);
     }
-    painter.fillPath(Aircraft(), QColor(0x0E, 0x1B, 0x33));
+    painter.fillPath(Aircraft(), VbColor(kBannerAircraft));
     painter.restore();
 }
 
 // White lettering over a soft shadow, so that it reads on the pale sky near the horizon.
 void PaintText(QPainter& painter, const QRectF& box, const QFont& font, const QString& text) {
     painter.setFont(font);
-    painter.setPen(QColor(0x06, 0x14, 0x30, 150));
+    painter.setPen(VbColor(kBannerLetterShadow, 150));
     painter.drawText(box.translated(1.5, 1.5), Qt::AlignRight | Qt::AlignVCenter, text);
-    painter.setPen(QColor(255, 255, 255));
+    painter.setPen(VbColor(kWhite));
     painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
 }
 

@@ -6,10 +6,13 @@
 #include "core/platform/platform.h"
 #include "core/program_state.h"
 #include "core/selection/category_list.h"
+#include "core/selection/choose_test.h"
 #include "core/selection/compose_test.h"
 #include "core/selection/test_definition.h"
+#include "dialog_layout.h"
 #include "ui/common/bank_text.h"
 #include "ui/common/geometry.h"
+#include "ui/common/layout_builders.h"
 #include "ui/figures/form5.h"
 #include "ui/session.h"
 
@@ -25,11 +28,10 @@
 
 namespace corvane {
 
+using namespace dialog_layout;
+
 namespace {
 
-constexpr uint32_t kDialogGrey = 0x00E0E0E0;
-constexpr const char* kProductTitle = "Corvane";
-constexpr const char* kComboPrompt = "Select a Category";
 constexpr std::string_view kNotAnArea = "Select primary area";
 constexpr std::string_view kNoTests = "There are no Tests entered for this Phase.";
 constexpr std::string_view kClickATest = "Click a test before clicking OK.";
@@ -59,47 +61,28 @@ private:
 
 } // namespace
 
-Dialog::Dialog(Session& session)
-    : Image1(new QLabel(this)), Text3(new QLineEdit(this)), Combo1(new QComboBox(this)),
-      List1(new QListWidget(this)), CancelButton(new QPushButton(QStringLiteral("End"), this)),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)), session_(session) {
-    setWindowTitle(QStringLiteral("Test Selection"));
-    setFixedSize(Twips(5610), Twips(8535));
+Dialog::Dialog(Session& session) : session_(session) {
+    NameWindow(this, kWindow);
+    setFixedSize(ClientSize(kWindow));
     // The palette rather than a style sheet: a sheet would colour the list and buttons too.
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, VbColor(kDialogGrey));
+    grey.setColor(QPalette::Window, VbColor(*kWindow.back));
     setPalette(grey);
     setAutoFillBackground(true);
 
-    Image1->setGeometry(TwipsRect(240, 120, 5115, 3975));
+    Image1 = MakeImage(this, Row("Image1"));
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap::fromImage(DrawBanner()));
-
-    Text3->setGeometry(TwipsRect(240, 4680, 5115, 375));
-    Text3->setText(QString::fromLatin1(kProductTitle));
-    Text3->setAlignment(Qt::AlignCenter);
-    Text3->setFont(ArialFont(15.75, true));
-    Text3->setReadOnly(true);
-    Text3->setFocusPolicy(Qt::NoFocus);
-    SetBackColor(Text3, kDialogGrey);
-
-    Combo1->setGeometry(TwipsRect(840, 5640, 3975, 360));
-    Combo1->setFont(ArialFont(9.75));
-    Combo1->setEditable(true);
+    Text3 = MakeLineEdit(this, Row("Text3"));
     // Typing only edits the text: nothing is completed, inserted or chosen by it.
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1 = MakeComboBox(this, Row("Combo1"));
     Combo1->setCompleter(nullptr);
     disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
-    Combo1->setEditText(QString::fromLatin1(kComboPrompt));
-
-    List1->setGeometry(TwipsRect(840, 6120, 3975, 1710));
-    List1->setFont(ArialFont(9.75));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1 = MakeListBox(this, Row("List1"));
     // A double click anywhere in the list confirms, on a test or not.
     List1->viewport()->installEventFilter(this);
-
-    CancelButton->setGeometry(TwipsRect(840, 7920, 1095, 375));
-    OKButton->setGeometry(TwipsRect(3000, 7920, 1815, 375));
+    CancelButton = MakeButton(this, Row("CancelButton"));
+    OKButton = MakeButton(this, Row("OKButton"));
 
     setTabOrder(OKButton, CancelButton);
     setTabOrder(CancelButton, Combo1);
@@ -127,7 +110,7 @@ void Dialog::Form_Load() {
         Combo1->addItem(FromBankText(area));
     }
     Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString::fromLatin1(kComboPrompt));
+    Combo1->setEditText(FromBankText(Row("Combo1").caption));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());
@@ -148,17 +131,16 @@ void Dialog::Combo1_Click() {
     if (area == kNotAnArea) {
         return;
     }
-    auto& tests = session_.state().selection.TestList;
-    tests.fill(std::string());
+    SelectionTables& selection = session_.state().selection;
     try {
-        ReadCategoryFile(tests, session_.root(), bank_paths::CategoryFile(area));
+        ReadTestList(selection, session_.root(), area);
     } catch (const BankError&) {
         // The list keeps the tests it showed: it is cleared only after a complete reading.
         session_.platform().Message(std::string(kNoTests));
         return;
     }
     List1->clear();
-    for (const std::string& test : ShownEntries(tests)) {
+    for (const std::string& test : ShownEntries(selection.TestList)) {
         List1->addItem(FromBankText(test));
     }
 }
@@ -209,9 +191,8 @@ void Dialog::ConfirmTest() {
     outcome.message = kTestSetNotPrepared;
     try {
         ReadTestDefinition(state.test, session_.root(), area, test);
-        state.selection.SelectedArea = area;
         outcome = ComposeTest(state, session_.root(), platform.Random(),
-                              state.selection.SelectedArea, test);
+                              RememberArea(state.selection, area), test);
     } catch (const std::exception& error) {
         outcome.detail = error.what();
     }

@@ -26,12 +26,12 @@ public:
     void List1_DblClick();
     void CancelButton_Click();
 
-    QLabel* Image1;
-    QLineEdit* Text3;
-    QComboBox* Combo1;
-    QListWidget* List1;
-    QPushButton* CancelButton;
-    QPushButton* OKButton;
+    QLabel* Image1 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* OKButton = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "core/exam/exam_tables.h"
+#include "core/figures/fill_figure_list.h"
+#include "ui/common/layout_table.h"
+#include "ui/common/palette.h"
+
+// The exam window as designed (twips; client area 12000 x 9000).
+namespace corvane::form1_layout {
+
+// The designed 9000 twips high, and room for Cancel, which reaches 9135.
+inline constexpr WindowRow kWindow{
+    .name = "Form1", .caption = "Corvane", .width = 12000, .height = 9255};
+
+// The looks that several controls share.
+inline constexpr ControlRow kHeading{.font = {12, true}};
+inline constexpr ControlRow kClickableHeading{.font = {12, true}, .pointer = true};
+inline constexpr ControlRow kBullet{.font = {8}};
+inline constexpr ControlRow kTutorialText{
+    .font = {7.5}, .back = kWindowBackground, .wordWrap = true};
+inline constexpr ControlRow kAnswerPane{.font = {12}, .back = kWhite, .fore = kButtonText};
+inline constexpr ControlRow kAnswerButton{.font = {12, true}, .focus = Qt::NoFocus};
+inline constexpr ControlRow kMinutes{.font = {9, true}, .fore = kBrown};
+
+// In the order the window creates them: the bars, squares and small pictures first, the
+// question-number list (kNumberBoxes) last.
+inline constexpr std::array kControls = std::to_array<ControlRow>({
+    {.name = "Label6", .rect = {0, 0, 12000, 300}, .back = kNavy},
+    {.name = "Label9", .rect = {120, 8580, 11775, 45}, .back = kNavy},
+    {.name = "Label11", .rect = {1680, 570, 150, 150}, .back = kStartGreen},
+    {.name = "Label12", .rect = {1680, 1290, 150, 150}, .back = kNavy},
+    {.name = "Label13", .rect = {1680, 3300, 150, 150}, .back = kNavy},
+    {.name = "Label14", .rect = {1680, 7740, 150, 150}, .back = kOrange},
+    {.name = "Label15", .rect = {960, 8932, 150, 150}, .back = kNavy},
+    Styled(kBullet, "Picture1", {9195, 3660, 135, 135}),
+    Styled(kBullet, "Picture2", {9195, 4140, 135, 135}),
+    Styled(kBullet, "Picture3", {9195, 5100, 135, 135}),
+    Styled(kBullet, "Picture4", {9195, 5580, 135, 135}),
+    Styled(kBullet, "Picture5", {9195, 6060, 135, 135}),
+    Styled(kBullet, "Picture6", {9195, 3300, 135, 135}),
+    Styled(kBullet, "Picture7", {9195, 6960, 135, 135}),
+    Styled(kBullet, "Picture8", {9195, 7620, 135, 135}),
+
+    {.name = "Text2",
+     .rect = {1920, 480, 9855, 480},
+     .font = {14, true},
+     .back = kWindowBackground,
+     .align = Qt::AlignCenter,
+     .wordWrap = true},
+    Styled(kHeading, "Label3", {2040, 960, 2175, 375}, "Question Number:"),
+    Styled(kHeading, "Label4", {4200, 960, 1455, 375}),
+    {.name = "Label7",
+     .rect = {5640, 960, 5295, 375},
+     .caption = "Points for this Question:",
+     .font = kHeading.font,
+     .align = Qt::AlignRight | Qt::AlignTop},
+    Styled(kHeading, "Label8", {11160, 960, 615, 375}, "1"),
+    Styled(kHeading, "Label10", {1920, 3240, 7215, 375},
+           "Select the correct answer from those below"),
+    Styled(kHeading, "Label1", {9360, 3240, 2415, 375}, "Tutorial"),
+    Styled(kTutorialText, "Text1", {9360, 3600, 2415, 495}),
+    Styled(kTutorialText, "Text4", {9360, 4080, 2415, 975}),
+    Styled(kTutorialText, "Text5", {9360, 5040, 2415, 495}),
+    Styled(kTutorialText, "Text6", {9360, 5520, 2415, 495}),
+    Styled(kTutorialText, "Text3", {9360, 6000, 2415, 495}),
+
+    Styled(kAnswerPane, "RichTextBox1", {1920, 1200, 9855, 1695}),
+    Styled(kAnswerPane, "RichTextBox2", {1920, 3600, 6615, 975}),
+    Styled(kAnswerPane, "RichTextBox3", {1920, 4560, 6615, 975}),
+    Styled(kAnswerPane, "RichTextBox4", {1920, 5520, 6615, 975}),
+    Styled(kAnswerPane, "RichTextBox5", {1920, 6480, 6615, 975}),
+    Styled(kAnswerButton, "Command1", {8520, 3600, 615, 975}, "a)"),
+    Styled(kAnswerButton, "Command2", {8520, 4560, 615, 975}, "b)"),
+    Styled(kAnswerButton, "Command3", {8520, 5520, 615, 975}, "c)"),
+    Styled(kAnswerButton, "Command4", {8520, 6480, 615, 975}, "d)"),
+    {.name = "Combo1",
+     .rect = {9360, 6840, 2415, 390},
+     .caption = kExamFigureCaption,
+     .font = {9.75, true},
+     .back = kBlue,
+     .fore = kWhite,
+     .focus = Qt::ClickFocus},
+
+    {.name = "Label16",
+     .rect = {9360, 7440, 1095, 495},
+     .caption = " Start",
+     .font = {14, true},
+     .back = kStartGreen,
+     .pointer = true},
+    {.name = "Label18", .rect = {9360, 7800, 1095, 255}, .back = kStartGreen, .pointer = true},
+    {.name = "Label17",
+     .rect = {10440, 7440, 1335, 375},
+     .caption = "Finish",
+     .font = {12, true},
+     .back = kDarkRed,
+     .fore = kWhite,
+     .pointer = true},
+    {.name = "Label19", .rect = {10440, 7800, 1095, 255}, .back = kDarkRed, .pointer = true},
+    {.name = "Picture9", .rect = {11520, 7800, 255, 255}, .font = {8}, .pointer = true},
+    Styled(kClickableHeading, "Label20", {1920, 7680, 3015, 375}, "<< Previous Question"),
+    {.name = "Label21",
+     .rect = {4920, 7680, 2895, 375},
+     .caption = "Next Question >>",
+     .font = {12, true},
+     .align = Qt::AlignRight | Qt::AlignTop,
+     .pointer = true},
+    {.name = "Label22",
+     .rect = {7800, 7680, 1335, 375},
+     .caption = "Tag / Clear",
+     .font = {10, true},
+     .back = kOrange,
+     .fore = kBlack,
+     .align = Qt::AlignCenter,
+     .pointer = true},
+
+    {.name = "ProgressBar1", .rect = {120, 8280, 9135, 195}},
+    Styled(kMinutes, "Label5", {9360, 8280, 615, 255}),
+    Styled(kMinutes, "Label2", {9960, 8280, 1935, 255}, "Minutes Remaining"),
+    {.name = "Command5",
+     .rect = {120, 8880, 735, 255},
+     .caption = "Cancel",
+     .font = {7.5},
+     .focus = Qt::NoFocus},
+});
+
+consteval const ControlRow& Row(std::string_view name) {
+    return RowNamed(kControls, name);
+}
+
+// The question-number list: three columns of 32 boxes; the rows overlap a little, as designed.
+// Box 0 is designed white, the others in the window's colour; boxes past the 75th stay blank.
+inline constexpr ControlArray kNumberBoxes{.first = {.name = "Text7",
+                                                     .rect = {480, 360, 375, 285},
+                                                     .font = {8},
+                                                     .back = kWindowBackground,
+                                                     .fore = kBlack,
+                                                     .align = Qt::AlignCenter},
+                                           .count = kNumberBoxCount,
+                                           .perColumn = 32,
+                                           .columnStep = 360,
+                                           .rowStep = 240};
+inline constexpr uint32_t kFirstNumberBoxBack = kWhite;
+
+// The answer boxes a to c and their buttons in the two layouts. Box d and "d)" keep their
+// rows and are hidden for a question with three answers.
+struct AnswerLayout {
+    std::array<DesignedRect, 3> boxes;
+    std::array<DesignedRect, 3> buttons;
+};
+inline constexpr AnswerLayout kFourAnswers{
+    {Row("RichTextBox2").rect, Row("RichTextBox3").rect, Row("RichTextBox4").rect},
+    {Row("Command1").rect, Row("Command2").rect, Row("Command3").rect}};
+inline constexpr AnswerLayout kThreeAnswers{
+    {{{1920, 3600, 6615, 1335}, {1920, 4900, 6615, 1300}, {1920, 6200, 6615, 1300}}},
+    {{{8520, 3600, 615, 1300}, {8520, 4900, 615, 1300}, {8520, 6200, 615, 1300}}}};
+
+// The colours the handlers paint.
+struct PaneColours {
+    uint32_t fore;
+    uint32_t back;
+};
+inline constexpr PaneColours kSelectedAnswer{kBlue, kGreen};
+inline constexpr PaneColours kOtherAnswer{kButtonText, kWhite};
+inline constexpr uint32_t kAnsweredBox = kGreen;
+inline constexpr uint32_t kUnansweredBox = kWindowBackground;
+inline constexpr uint32_t kCurrentBox = kCyan;
+inline constexpr uint32_t kTaggedNumber = kDarkRed;
+inline constexpr uint32_t kUntaggedNumber = kBlack;
+inline constexpr uint32_t kStartSteady = kStartGreen;
+inline constexpr uint32_t kStartBright = kGreen;
+// The small pictures: an orange diamond, and a chequered flag on dark red beside Finish.
+inline constexpr uint32_t kBulletColour = kOrange;
+inline constexpr uint32_t kFlagGround = kDarkRed;
+
+} // namespace corvane::form1_layout

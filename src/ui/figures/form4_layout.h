@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/common/layout_table.h"
+
+// The figure window as designed (twips).
+namespace corvane::form4_layout {
+
+inline constexpr WindowRow kWindow{
+    .name = "Form4", .caption = "Figure", .width = 5520, .height = 3975};
+
+// The picture stands in the top left corner at its natural size.
+inline constexpr std::array kControls = std::to_array<ControlRow>({
+    {.name = "Image1", .rect = {0, 0, 0, 0}},
+});
+
+// Around a picture, the window's outer size (frame included) adds this much.
+inline constexpr int kExtraWidth = 20;
+inline constexpr int kExtraHeight = 500;
+
+consteval const ControlRow& Row(std::string_view name) {
+    return RowNamed(kControls, name);
+}
+
+} // namespace corvane::form4_layout

@@ -1,0 +1,48 @@
+#include "core/bank/bank_paths.h"
+#include "core/figures/choose_figure.h"
+#include "core/figures/figure_masking.h"
+#include "core/figures/figure_tables.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_bank.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace corvane {
+namespace {
+
+struct ChoiceCase {
+    const char* name;
+    int entry;
+    int16_t kind;
+    const char* file; // the figure the choice leads to
+};
+
+class ChooseFigureTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ChooseFigureTest, TheChoiceLeadsTheUnmaskingToItsFigure) {
+    const ChoiceCase& c = GetParam();
+    auto figures = std::make_unique<FigureTables>();
+    figures->QuestionFigures = {"q0", "q1", "q2"};
+    figures->AnswerFigures = {"a0", "a1", "a2"};
+    test::TempBank bank;
+    for (const char* name : {"q0", "q1", "q2", "a0", "a1", "a2"}) {
+        bank.writer().WriteFile(bank_paths::FigureFile(name), "aaaa picture");
+    }
+
+    ChooseFigure(*figures, c.entry, c.kind);
+    EXPECT_EQ(figures->ChosenFigure, std::to_string(c.entry));
+    EXPECT_EQ(figures->ChosenFigureKind, c.kind);
+    const UnmaskedFigure unmasked(bank.root(), *figures);
+    EXPECT_EQ(unmasked.file().shownPath, bank_paths::FigureFile(c.file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChooseFigureTest,
+                         ::testing::Values(ChoiceCase{"QuestionFigure", 2, 1, "q2"},
+                                           ChoiceCase{"FirstQuestionFigure", 0, 1, "q0"},
+                                           ChoiceCase{"AnswerFigure", 1, 2, "a1"},
+                                           ChoiceCase{"KindZeroIsAnAnswerFigure", 2, 0, "a2"}),
+                         test::CaseName{});
+
+} // namespace
+} // namespace corvane

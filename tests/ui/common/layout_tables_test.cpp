@@ -1,0 +1,147 @@
+#include "tests/support/case_name.h"
+#include "tests/ui/exam/exam_fixture.h"
+#include "ui/common/clickable_label.h"
+#include "ui/common/geometry.h"
+#include "ui/common/layout_table.h"
+#include "ui/exam/dialog1.h"
+#include "ui/exam/dialog1_layout.h"
+#include "ui/exam/dialog2.h"
+#include "ui/exam/dialog2_layout.h"
+#include "ui/exam/dialog4.h"
+#include "ui/exam/dialog4_layout.h"
+#include "ui/exam/form1_layout.h"
+#include "ui/figures/form4.h"
+#include "ui/figures/form4_layout.h"
+#include "ui/figures/form5.h"
+#include "ui/figures/form5_layout.h"
+#include "ui/selection/dialog.h"
+#include "ui/selection/dialog_layout.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <span>
+
+namespace corvane::test {
+namespace {
+
+enum class Window { Form1, Dialog1, Dialog2, Dialog4, Dialog, Form4, Form5 };
+
+struct WindowCase {
+    const char* name;
+    Window window;
+    const WindowRow& row;
+    std::span<const ControlRow> controls;
+};
+
+// The text a control shows, for the kinds that show their caption.
+std::optional<QString> ShownText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        return box->text();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        return combo->currentText();
+    }
+    return std::nullopt;
+}
+
+// Every window as it is first shown: each row of its layout table names a control of the
+// window that stands at the row's rectangle in the row's font, colours and caption.
+class LayoutTableTest : public ExamFixture, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    QWidget& OpenWindow(Window window) {
+        switch (window) {
+        case Window::Form1:
+            return Open();
+        case Window::Dialog1:
+            return session.LoadDialog1();
+        case Window::Dialog2:
+            return session.LoadDialog2();
+        case Window::Dialog4:
+            return session.LoadDialog4();
+        case Window::Dialog:
+            return session.LoadDialog();
+        case Window::Form4:
+            return session.LoadForm4();
+        case Window::Form5:
+            return session.LoadForm5();
+        }
+        throw std::logic_error("no such window");
+    }
+
+    static void ExpectBuiltFrom(const QWidget& window, const ControlRow& row, const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        const auto* control = window.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr);
+        if (row.rect.width == 0 && row.rect.height == 0) {
+            EXPECT_EQ(control->pos(), TwipsRect(row.rect).topLeft());
+        } else {
+            EXPECT_EQ(control->geometry(), TwipsRect(row.rect));
+        }
+        if (row.font.points > 0) {
+            EXPECT_EQ(control->font().pointSizeF(), row.font.points);
+            EXPECT_EQ(control->font().bold(), row.font.bold);
+        }
+        EXPECT_EQ(ForeColorOf(control), row.fore);
+        if (row.back) {
+            EXPECT_EQ(BackColorOf(control), row.back);
+        }
+        if (!row.caption.empty()) {
+            EXPECT_EQ(ShownText(control),
+                      QString::fromLatin1(row.caption.data(),
+                                          static_cast<qsizetype>(row.caption.size())));
+        }
+    }
+};
+
+TEST_P(LayoutTableTest, EveryRowNamesAControlAsDesigned) {
+    WritePaper(3);
+    const WindowCase& c = GetParam();
+    QWidget& window = OpenWindow(c.window);
+    EXPECT_EQ(window.objectName(),
+              QString::fromLatin1(c.row.name.data(), static_cast<qsizetype>(c.row.name.size())));
+    if (!c.row.caption.empty()) {
+        EXPECT_EQ(window.windowTitle().toStdString(), c.row.caption);
+    }
+    for (const ControlRow& row : c.controls) {
+        ExpectBuiltFrom(
+            window, row,
+            QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LayoutTableTest,
+    ::testing::Values(
+        WindowCase{"Form1", Window::Form1, form1_layout::kWindow, form1_layout::kControls},
+        WindowCase{"Dialog1", Window::Dialog1, dialog1_layout::kWindow, dialog1_layout::kControls},
+        WindowCase{"Dialog2", Window::Dialog2, dialog2_layout::kWindow, dialog2_layout::kControls},
+        WindowCase{"Dialog4", Window::Dialog4, dialog4_layout::kWindow, dialog4_layout::kControls},
+        WindowCase{"Dialog", Window::Dialog, dialog_layout::kWindow, dialog_layout::kControls},
+        WindowCase{"Form4", Window::Form4, form4_layout::kWindow, form4_layout::kControls},
+        WindowCase{"Form5", Window::Form5, form5_layout::kWindow, form5_layout::kControls}),
+    CaseName{});
+
+class NumberBoxLayoutTest : public ExamFixture {};
+
+TEST_F(NumberBoxLayoutTest, EveryBoxOfTheArrayStandsWhereItsElementRowSays) {
+    WritePaper(3);
+    Form1& form = Open();
+    const ControlArray& boxes = form1_layout::kNumberBoxes;
+    ASSERT_EQ(boxes.count, form.Text7.size());
+    for (std::size_t k = 0; k < boxes.count; ++k) {
+        const auto* box = form.findChild<QWidget*>(QStringLiteral("Text7(%1)").arg(k));
+        ASSERT_EQ(box, static_cast<const QWidget*>(form.Text7[k])) << k;
+        EXPECT_EQ(box->geometry(), TwipsRect(boxes.Element(k).rect)) << k;
+    }
+}
+
+} // namespace
+} // namespace corvane::test
