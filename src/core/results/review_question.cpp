@@ -15,8 +15,8 @@ void ChooseReviewedQuestion(ResultTables& results, int row) {
     results.ReviewedQuestion = static_cast<int16_t>(row + kRowsPerPage * results.ResultPage);
 }
 
-std::string ReadReferenceComments(const ExamTables& exam, const ResultTables& results,
-                                  const DataRoot& root, std::string_view bankNoCell) {
+void LoadReferenceComments(const ExamTables& exam, ResultTables& results, const DataRoot& root,
+                           std::string_view bankNoCell) {
     const auto position = static_cast<std::size_t>(results.ReviewedQuestion);
     // An empty row names no reference folder: no other question's file may stand in for it.
     if (results.ReviewedQuestion < 0 || results.ReviewedQuestion >= results.QuestionCount ||
@@ -28,7 +28,7 @@ std::string ReadReferenceComments(const ExamTables& exam, const ResultTables& re
     if (reader.AtEnd()) {
         throw BankError("empty file", reader.path());
     }
-    return reader.ReadText();
+    results.ReferenceComments = reader.ReadText();
 }
 
 AnswerBoxes ReviewedAnswerBoxes(const ExamTables& exam, const ResultTables& results) {

@@ -16,11 +16,11 @@ inline constexpr std::string_view kNoReference = "There is no refference for thi
 // A click on row `row` of the result page on screen chooses the question under review.
 void ChooseReviewedQuestion(ResultTables& results, int row);
 
-// The first field of the reviewed question's Comments.txt, in the reference folder of its set
-// name and of the bank number the row shows. Throws BankError when the row shows no question
-// of the paper, or the file is missing or empty.
-std::string ReadReferenceComments(const ExamTables& exam, const ResultTables& results,
-                                  const DataRoot& root, std::string_view bankNoCell);
+// Reads the first field of the reviewed question's Comments.txt, in the reference folder of its
+// set name and of the bank number the row shows, into ReferenceComments. Throws BankError when
+// the row shows no question of the paper, or the file is missing or empty.
+void LoadReferenceComments(const ExamTables& exam, ResultTables& results, const DataRoot& root,
+                           std::string_view bankNoCell);
 
 // The reviewed question's reloaded answers in the boxes the candidate saw them in.
 AnswerBoxes ReviewedAnswerBoxes(const ExamTables& exam, const ResultTables& results);

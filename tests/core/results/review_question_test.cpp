@@ -37,8 +37,8 @@ TEST_F(ReviewQuestionTest, CommentsAreTheFirstFieldOfTheRowsReferenceFile) {
     bank.writer().WriteFile("C:\\Corvane\\Refs\\Set0Ref\\Q2\\Comments.txt",
                             "Class E is controlled airspace, IFR flights are separated.\r\n");
     ChooseReviewedQuestion(state->results, 1);
-    EXPECT_EQ(ReadReferenceComments(state->exam, state->results, bank.root(), "2"),
-              "Class E is controlled airspace");
+    LoadReferenceComments(state->exam, state->results, bank.root(), "2");
+    EXPECT_EQ(state->results.ReferenceComments, "Class E is controlled airspace");
 }
 
 TEST_F(ReviewQuestionTest, NoCommentsForAMissingOrEmptyFileOrARowWithoutAQuestion) {
@@ -46,12 +46,12 @@ TEST_F(ReviewQuestionTest, NoCommentsForAMissingOrEmptyFileOrARowWithoutAQuestio
     // A file that an empty row's cells would name, which must never be read for it.
     bank.writer().WriteFile("C:\\Corvane\\Refs\\Ref\\Q\\Comments.txt", "someone else's");
     ChooseReviewedQuestion(state->results, 0);
-    EXPECT_THROW(ReadReferenceComments(state->exam, state->results, bank.root(), "1"), BankError);
+    EXPECT_THROW(LoadReferenceComments(state->exam, state->results, bank.root(), "1"), BankError);
     ChooseReviewedQuestion(state->results, 1);
-    EXPECT_THROW(ReadReferenceComments(state->exam, state->results, bank.root(), "2"), BankError);
+    EXPECT_THROW(LoadReferenceComments(state->exam, state->results, bank.root(), "2"), BankError);
     NextResultPage(state->results);
     ChooseReviewedQuestion(state->results, 20); // position 47: past the 33 questions
-    EXPECT_THROW(ReadReferenceComments(state->exam, state->results, bank.root(), ""), BankError);
+    EXPECT_THROW(LoadReferenceComments(state->exam, state->results, bank.root(), ""), BankError);
 }
 
 TEST_F(ReviewQuestionTest, AnswersStandInTheBoxesTheCandidateSawThem) {
