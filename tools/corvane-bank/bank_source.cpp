@@ -1,11 +1,11 @@
 #include "bank_source.h"
 
 #include "core/bank/bank_error.h"
+#include "core/bank/bank_rules.h"
 #include "core/bank/code_page.h"
 #include "core/bank/number_text.h"
 #include "core/bank/read_whole_file.h"
-#include "core/figures/figure_tables.h"
-#include "core/selection/selection_tables.h"
+#include "rule_wording.h"
 #include "tool_output.h"
 
 #include <algorithm>
@@ -25,13 +25,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program lists at most 201 areas and 201 tests of an area, composes from at most 1500
-// links and consults only the first 501 disabled entries; a source beyond these would build a
+// A source is held to the program's limits (kCategoryCapacity areas and tests of an area,
+// kMostComposedLinks links, kConsultedDisabled disabled entries): beyond them it would build a
 // bank that silently loses some of it.
-constexpr std::size_t kMaxLinks = kLinkLevelCapacity - 1;
-constexpr std::size_t kMaxDisabled = static_cast<std::size_t>(kPoolLinkBound) + 1;
-constexpr int kMaxBankNo = 32767;
-constexpr int kMaxPoints = 5;
+
+// Rules of the source alone, stricter than the program, which reads any number there: the
+// percentages of the levels from 0 to kPercentTotal and adding up to it, a pass mark from 0 to
+// kHighestPassMark, and one of the duration codes the test definitions document.
+constexpr int kPercentTotal = 100;
+constexpr int kHighestPassMark = 100;
+constexpr int kFirstDurationCode = 1;
+constexpr int kLastDurationCode = 6;
 
 // Where a value sits, for messages: the file (relative to the source folder), the line, and
 // what the value is ("set AirLaw, question 3, comment").
@@ -63,15 +67,6 @@ std::optional<int> WholeInRange(const std::string& text, int low, int high) {
 // A list with at least one entry.
 bool IsList(const YAML::Node& node) {
     return node.IsDefined() && node.IsSequence() && node.size() > 0;
-}
-
-std::string AsciiLower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
 }
 
 // Names become folder and file names: keep them portable and inside their folder.
@@ -157,7 +152,7 @@ private:
     }
 
     bool ExpectMap(const YAML::Node& node, const Place& place,
-                   std::initializer_list<std::string_view> keys) {
+                   const std::vector<std::string>& keys) {
         if (!node.IsDefined() || !node.IsMap()) {
             Error(place, "expected a mapping of keys to values");
             return false;
@@ -322,10 +317,11 @@ private:
         if (!number) {
             return std::nullopt;
         }
-        const auto bankNo = WholeInRange(*number, 1, kMaxBankNo);
+        const auto bankNo = WholeInRange(*number, kFirstBankNo, kLastBankNo);
         if (!bankNo) {
-            Error(entryPlace.At(node["number"], "number"),
-                  "\"" + *number + "\" is not a whole number from 1 to 32767");
+            Error(entryPlace.At(node["number"], "number"), "\"" + *number +
+                                                               "\" is not a whole number from " +
+                                                               Range(kFirstBankNo, kLastBankNo));
             return std::nullopt;
         }
         question.number = *bankNo;
@@ -334,17 +330,19 @@ private:
                   {"number", "level", "points", "area", "question", "answers", "correct", "comment",
                    "figures", "answer_figures"});
         if (const auto level = Scalar(node, place, "level")) {
-            if (*level != "High" && *level != "Medium" && *level != "Low") {
+            if (!LevelNamed(*level)) {
                 Error(place.At(node["level"], "level"),
-                      "\"" + *level + "\" is not exactly High, Medium or Low");
+                      "\"" + *level + "\" is not exactly " + LevelChoices());
             }
             question.texts.level = *level;
         }
         if (const auto points = Scalar(node, place, "points")) {
-            const auto value = WholeInRange(*points, 1, kMaxPoints);
+            // Whole numbers only, stricter than the program: points the correction takes out.
+            const auto value = WholeInRange(*points, kFewestPoints, kMostPoints);
             if (!value) {
-                Error(place.At(node["points"], "points"),
-                      "\"" + *points + "\" is not a whole number from 1 to 5");
+                Error(place.At(node["points"], "points"), "\"" + *points +
+                                                              "\" is not a whole number from " +
+                                                              Range(kFewestPoints, kMostPoints));
             } else {
                 question.texts.points = std::to_string(*value);
             }
@@ -370,18 +368,19 @@ private:
 
         const YAML::Node answers = node["answers"];
         const Place answersPlace = place.At(answers, "answers");
-        if (!answers.IsDefined() || !ExpectMap(answers, answersPlace, {"a", "b", "c", "d"})) {
+        const std::vector<std::string> letters(kAnswerLetters.begin(), kAnswerLetters.end());
+        if (!answers.IsDefined() || !ExpectMap(answers, answersPlace, letters)) {
             if (!answers.IsDefined()) {
                 Error(answersPlace, "missing");
             }
             return;
         }
-        std::string* const texts[] = {&question.texts.answerA, &question.texts.answerB,
-                                      &question.texts.answerC, &question.texts.answerD};
-        const char* const letters[] = {"a", "b", "c", "d"};
-        for (int i = 0; i < 4; ++i) {
-            const bool required = i < 3; // d is empty for a three-answer question
-            const std::string label = std::string("answer ") + letters[i];
+        const std::array<std::string*, kAnswerBoxCount> texts = {
+            &question.texts.answerA, &question.texts.answerB, &question.texts.answerC,
+            &question.texts.answerD};
+        for (std::size_t i = 0; i < kAnswerBoxCount; ++i) {
+            const bool required = i < kFewestAnswers; // d is empty for a three-answer question
+            const std::string label = "answer " + letters[i];
             const auto text = Text(answers, place, letters[i], false, required, label);
             if (text && text->empty() && required) {
                 Error(place.At(answers[letters[i]], label), "the text is empty");
@@ -391,10 +390,11 @@ private:
         }
         if (const auto correct = Scalar(node, place, "correct")) {
             const Place correctPlace = place.At(node["correct"], "correct");
-            const auto letter = std::string_view("abcd").find(*correct);
-            if (correct->size() != 1 || letter == std::string_view::npos) {
-                Error(correctPlace, "\"" + *correct + "\" is not one of the letters a, b, c, d");
-            } else if (texts[letter]->empty()) {
+            const int box = AnswerBoxIndex(*correct);
+            if (box < 0) {
+                Error(correctPlace,
+                      "\"" + *correct + "\" is not one of the letters " + AnswerLetterChoices());
+            } else if (texts[static_cast<std::size_t>(box)]->empty()) {
                 Error(correctPlace, "names answer " + *correct + ", which is empty");
             } else {
                 question.texts.correct = *correct;
@@ -449,7 +449,8 @@ private:
         if (!IsList(areas)) {
             Error(place.At(areas, "areas"), "expected a list of areas");
         } else if (areas.size() > kCategoryCapacity) {
-            Error(place.At(areas, "areas"), "the program lists at most 201 areas");
+            Error(place.At(areas, "areas"),
+                  "the program lists at most " + std::to_string(kCategoryCapacity) + " areas");
         } else {
             std::set<std::string> folded;
             for (const YAML::Node& node : areas) {
@@ -482,7 +483,9 @@ private:
             return std::nullopt;
         }
         if (tests.size() > kCategoryCapacity) {
-            Error(place.At(tests, "tests"), "the program lists at most 201 tests of an area");
+            Error(place.At(tests, "tests"), "the program lists at most " +
+                                                std::to_string(kCategoryCapacity) +
+                                                " tests of an area");
             return std::nullopt;
         }
         std::set<std::string> folded;
@@ -517,17 +520,20 @@ private:
         }
         ReadPercentages(node, place, test.definition);
         if (const auto duration = Scalar(node, place, "duration")) {
-            if (duration->size() != 1 || (*duration)[0] < '1' || (*duration)[0] > '6') {
+            if (duration->size() != 1 ||
+                !WholeInRange(*duration, kFirstDurationCode, kLastDurationCode)) {
                 Error(place.At(node["duration"], "duration"),
-                      "\"" + *duration + "\" is not one of the codes 1 to 6");
+                      "\"" + *duration + "\" is not one of the codes " +
+                          Range(kFirstDurationCode, kLastDurationCode));
             }
             test.definition.durationCode = *duration;
         }
         if (const auto passMark = Scalar(node, place, "pass_mark")) {
-            const auto value = WholeInRange(*passMark, 0, 100);
+            const auto value = WholeInRange(*passMark, 0, kHighestPassMark);
             if (!value) {
                 Error(place.At(node["pass_mark"], "pass_mark"),
-                      "\"" + *passMark + "\" is not a whole number from 0 to 100");
+                      "\"" + *passMark + "\" is not a whole number from " +
+                          Range(0, kHighestPassMark));
             } else {
                 test.definition.passMark = *value;
             }
@@ -546,31 +552,34 @@ private:
             Error(percentPlace, "missing");
             return;
         }
-        if (!ExpectMap(percent, percentPlace, {"high", "medium", "low"})) {
+        // The keys are the levels' names in lower case.
+        std::vector<std::string> keys;
+        for (const Level level : kLevels) {
+            keys.push_back(LowerCaseLevelName(level));
+        }
+        if (!ExpectMap(percent, percentPlace, keys)) {
             return;
         }
-        std::string* const texts[] = {&definition.highPercent, &definition.mediumPercent,
-                                      &definition.lowPercent};
-        const char* const keys[] = {"high", "medium", "low"};
         double sum = 0;
         bool complete = true;
-        for (int i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < kLevels.size(); ++i) {
             const auto text = Scalar(percent, percentPlace, keys[i]);
             const auto value = text ? WholeNumber(*text) : std::nullopt;
-            if (text && (!value || *value < 0 || *value > 100)) {
+            if (text && (!value || *value < 0 || *value > kPercentTotal)) {
                 Error(percentPlace.At(percent[keys[i]], keys[i]),
-                      "\"" + *text + "\" is not a number from 0 to 100");
+                      "\"" + *text + "\" is not a number from " + Range(0, kPercentTotal));
             }
             if (!value) {
                 complete = false;
                 continue;
             }
-            *texts[i] = *text;
+            OfLevel(kLevels[i], definition.highPercent, definition.mediumPercent,
+                    definition.lowPercent) = *text;
             sum += *value;
         }
-        if (complete && std::abs(sum - 100) > 1e-9) {
-            Error(percentPlace,
-                  "the three percentages add up to " + DecimalText(sum) + ", not 100");
+        if (complete && std::abs(sum - kPercentTotal) > 1e-9) {
+            Error(percentPlace, "the three percentages add up to " + DecimalText(sum) + ", not " +
+                                    std::to_string(kPercentTotal));
         }
     }
 
@@ -609,7 +618,7 @@ private:
             }
             for (const YAML::Node& number : numbers) {
                 const std::string text = number.IsScalar() ? number.Scalar() : "?";
-                const auto bankNo = WholeInRange(text, 1, kMaxBankNo);
+                const auto bankNo = WholeInRange(text, kFirstBankNo, kLastBankNo);
                 if (!bankNo || !FindQuestion(*set, *bankNo)) {
                     Error(entry.At(number, "numbers"),
                           "set " + BankTextToUtf8(set->name) + " has no question " + text);
@@ -618,10 +627,10 @@ private:
                 out.push_back({set->name, *bankNo});
             }
         }
-        if (out.size() > kMaxLinks) {
+        if (out.size() > kMostComposedLinks) {
             Error(testPlace.At(links, "links"),
-                  "the program composes from at most 1500 links, this test has " +
-                      std::to_string(out.size()));
+                  "the program composes from at most " + std::to_string(kMostComposedLinks) +
+                      " links, this test has " + std::to_string(out.size()));
         }
     }
 
@@ -634,8 +643,9 @@ private:
             Error(place, "expected a list of questions");
             return;
         }
-        if (list.size() > kMaxDisabled) {
-            Error(place, "the program honours at most 501 disabled questions");
+        if (list.size() > kConsultedDisabled) {
+            Error(place, "the program honours at most " + std::to_string(kConsultedDisabled) +
+                             " disabled questions");
             return;
         }
         for (const YAML::Node& node : list) {
@@ -649,7 +659,7 @@ private:
                 continue;
             }
             const SourceSet* set = FindSet(*setName);
-            const auto bankNo = WholeInRange(*number, 1, kMaxBankNo);
+            const auto bankNo = WholeInRange(*number, kFirstBankNo, kLastBankNo);
             if (!set || !bankNo || !FindQuestion(*set, *bankNo)) {
                 Error(entry, "there is no question " + *number + " in a set named " +
                                  BankTextToUtf8(*setName));

@@ -4,18 +4,17 @@
 #include "command_line.h"
 #include "core/bank/bank_error.h"
 #include "core/bank/bank_paths.h"
+#include "core/bank/bank_rules.h"
 #include "core/bank/descramble_text.h"
 #include "core/bank/field_reader.h"
 #include "core/bank/number_text.h"
 #include "core/bank/read_whole_file.h"
 #include "core/figures/figure_masking.h"
-#include "core/figures/figure_tables.h"
-#include "core/selection/selection_tables.h"
+#include "rule_wording.h"
 #include "test_checks.h"
 
 #include <QImage>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -26,9 +25,6 @@ namespace {
 
 namespace paths = bank_paths;
 using paths::QuestionFile;
-
-constexpr std::size_t kMaxLinks = kLinkLevelCapacity - 1;
-constexpr std::size_t kConsultedDisabled = static_cast<std::size_t>(kPoolLinkBound) + 1;
 
 // A field's text with its line breaks and other control bytes made visible.
 std::string Printable(const std::string& text) {
@@ -97,7 +93,8 @@ private:
         ReportUnclosedQuote(*reader);
         if (fields.size() > kCategoryCapacity) {
             Add(path, "holds " + std::to_string(fields.size()) +
-                          " fields, the program reads at most 201");
+                          " fields, the program reads at most " +
+                          std::to_string(kCategoryCapacity));
             return {};
         }
         const auto firstEmpty = std::find(fields.begin(), fields.end(), std::string());
@@ -156,11 +153,11 @@ private:
             }
         }
         ReportUnclosedQuote(*reader);
-        const char* const names[] = {"high", "medium", "low"};
-        for (std::size_t i = 1; i < 4 && i < fields.size(); ++i) {
+        // The percentages of the levels follow the label, in the order of kLevels.
+        for (std::size_t i = 1; i <= kLevels.size() && i < fields.size(); ++i) {
             if (!WholeNumber(fields[i])) {
-                Add(path, std::string("the ") + names[i - 1] + " percentage " + Quoted(fields[i]) +
-                              " is not a number");
+                Add(path, "the " + LowerCaseLevelName(kLevels[i - 1]) + " percentage " +
+                              Quoted(fields[i]) + " is not a number");
                 reads = false;
             }
         }
@@ -181,7 +178,8 @@ private:
             while (!reader->AtEnd()) {
                 ++record;
                 if (record > kLinkCapacity) {
-                    Add(path, "holds more than 2001 records, the composition fails");
+                    Add(path, "holds more than " + std::to_string(kLinkCapacity) +
+                                  " records, the composition fails");
                     return false;
                 }
                 reader->ReadInt16();
@@ -203,9 +201,10 @@ private:
             Add(path, "record " + std::to_string(endOfList) +
                           " has an empty set name: the records after it are never used");
         }
-        if (links.size() > kMaxLinks) {
+        if (links.size() > kMostComposedLinks) {
             Add(path, "links " + std::to_string(links.size()) +
-                          " questions, the composition fails above 1500");
+                          " questions, the composition fails above " +
+                          std::to_string(kMostComposedLinks));
             return false;
         }
         if (links.empty() && reads) {
@@ -214,9 +213,10 @@ private:
         }
         for (std::size_t i = 0; i < links.size(); ++i) {
             const QuestionLink& link = links[i];
-            if (link.bankNo < 1) {
+            if (link.bankNo < kFirstBankNo) {
                 Add(path, "record " + std::to_string(i + 1) + ": bank number " +
-                              std::to_string(link.bankNo) + " is not 1 or more");
+                              std::to_string(link.bankNo) + " is not " +
+                              std::to_string(kFirstBankNo) + " or more");
                 reads = false;
                 continue;
             }
@@ -261,14 +261,16 @@ private:
         const std::string levelPath = paths::QuestionFilePath(QuestionFile::Level, set, bankNo);
         const std::string pointsPath = paths::QuestionFilePath(QuestionFile::Points, set, bankNo);
         const auto level = ReadFirstField(levelPath);
-        if (level && *level != "High" && *level != "Medium" && *level != "Low") {
-            Add(levelPath, "level " + Quoted(*level) + " is not exactly High, Medium or Low");
+        if (level && !LevelNamed(*level)) {
+            Add(levelPath, "level " + Quoted(*level) + " is not exactly " + LevelChoices());
         }
+        // Stricter than the program, which draws any number: points the correction can take out.
         const auto points = ReadFirstField(pointsPath);
         if (points) {
             const auto value = WholeNumber(*points);
-            if (!value || *value != std::floor(*value) || *value < 1 || *value > 5) {
-                Add(pointsPath, "points " + Quoted(*points) + " are not a whole number 1 to 5");
+            if (!value || !IsCorrectablePoints(*value)) {
+                Add(pointsPath, "points " + Quoted(*points) + " are not a whole number " +
+                                    Range(kFewestPoints, kMostPoints));
             }
         }
         CheckTexts(set, bankNo);
@@ -297,11 +299,12 @@ private:
         if (!correct) {
             return;
         }
-        const auto letter = std::string_view("abcd").find(*correct);
-        if (correct->size() != 1 || letter == std::string_view::npos) {
+        const int box = AnswerBoxIndex(*correct);
+        if (box < 0) {
             Add(path[5], "the correct letter " + Quoted(*correct) +
-                             " is not exactly one of the letters a, b, c, d");
-        } else if (text[letter + 1] && text[letter + 1]->empty()) {
+                             " is not exactly one of the letters " + AnswerLetterChoices());
+        } else if (const auto& answer = text[static_cast<std::size_t>(box) + 1];
+                   answer && answer->empty()) {
             Add(path[5], "names answer " + *correct + ", which is empty");
         }
     }
@@ -385,7 +388,7 @@ private:
                 ++record;
                 const int bankNo = reader->ReadInt16();
                 const std::string setName = reader->ReadText();
-                if (bankNo == 0 && endOfList == 0) {
+                if (bankNo == kDisabledListEnd && endOfList == 0) {
                     endOfList = record;
                 } else if (endOfList == 0 && !QuestionExists(setName, bankNo)) {
                     Add(path, "record " + std::to_string(record) + " names question " +
@@ -399,18 +402,20 @@ private:
         }
         ReportUnclosedQuote(*reader);
         if (endOfList != 0 && endOfList < record) {
-            Add(path, "record " + std::to_string(endOfList) +
-                          " has bank number 0: the records after it disable nothing");
+            Add(path, "record " + std::to_string(endOfList) + " has bank number " +
+                          std::to_string(kDisabledListEnd) +
+                          ": the records after it disable nothing");
         }
         if (record > kConsultedDisabled) {
             Add(path, "holds " + std::to_string(record) +
-                          " records, the composer consults only the first 501");
+                          " records, the composer consults only the first " +
+                          std::to_string(kConsultedDisabled));
         }
     }
 
     bool QuestionExists(const std::string& set, int bankNo) const {
         std::error_code error;
-        return bankNo > 0 &&
+        return bankNo >= kFirstBankNo &&
                std::filesystem::is_regular_file(
                    root_.Native(paths::QuestionFilePath(QuestionFile::Level, set, bankNo)), error);
     }
