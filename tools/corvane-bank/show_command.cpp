@@ -9,6 +9,7 @@
 #include "core/bank/descramble_text.h"
 #include "core/bank/field_reader.h"
 #include "core/bank/read_whole_file.h"
+#include "core/figures/figure_index.h"
 #include "rule_wording.h"
 
 #include <array>
@@ -52,11 +53,11 @@ public:
         try {
             FieldReader reader = FieldReader::Open(root_, path);
             std::string listed;
-            for (int entry = 1; entry <= kFigureIndexFields && !reader.AtEnd(); ++entry) {
+            for (int entry = 0; entry < kFigureIndexFields && !reader.AtEnd(); ++entry) {
                 const std::string name = reader.ReadText();
                 if (!name.empty()) {
-                    listed += (listed.empty() ? "" : ", ") + std::string("Fig.") +
-                              std::to_string(entry) + " " + BankTextToUtf8(name);
+                    listed += (listed.empty() ? "" : ", ") + FigureItemLabel(entry) + " " +
+                              BankTextToUtf8(name);
                 }
             }
             return listed.empty() ? "none" : listed;

@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 // bank that silently loses some of it.
 class BankFileReader : public SourceReader {
 public:
-    BankFileReader(fs::path folder, std::vector<std::string>& errors, BankSource& bank)
-        : SourceReader(std::move(folder), errors), bank_(bank) {}
+    using SourceReader::SourceReader;
 
     void Read() {
         const std::string shown = "bank.yaml";
@@ -46,7 +45,7 @@ public:
                 if (area && !folded.insert(AsciiLower(area->name)).second) {
                     Error(place.At(node, "area " + area->name), "another area has this name");
                 } else if (area) {
-                    bank_.areas.push_back(std::move(*area));
+                    bank().areas.push_back(std::move(*area));
                 }
             }
         }
@@ -55,17 +54,13 @@ public:
 
 private:
     std::optional<SourceArea> ReadArea(const YAML::Node& node, const Place& parent) {
-        const Place entry = parent.At(node, "area");
-        if (!ExpectMap(node, entry, {"name", "tests"})) {
+        const auto entry = ReadNamedEntry(node, parent, "area", {"name", "tests"});
+        if (!entry) {
             return std::nullopt;
         }
         SourceArea area;
-        const auto name = Name(node, entry, "name");
-        if (!name) {
-            return std::nullopt;
-        }
-        area.name = *name;
-        const Place place = parent.At(node, "area " + area.name);
+        area.name = entry->name;
+        const Place& place = entry->place;
         const YAML::Node tests = node["tests"];
         if (!IsList(tests)) {
             Error(place.At(tests, "tests"), "expected a list of tests");
@@ -91,28 +86,20 @@ private:
     }
 
     std::optional<SourceTest> ReadTest(const YAML::Node& node, const Place& parent) {
-        const Place entry = parent.At(node, "test");
-        if (!ExpectMap(node, entry,
-                       {"name", "label", "percent", "duration", "pass_mark", "links"})) {
+        const auto entry = ReadNamedEntry(
+            node, parent, "test", {"name", "label", "percent", "duration", "pass_mark", "links"});
+        if (!entry) {
             return std::nullopt;
         }
         SourceTest test;
-        const auto name = Name(node, entry, "name");
-        if (!name) {
-            return std::nullopt;
-        }
-        test.name = *name;
-        const Place place = parent.At(node, "test " + test.name);
+        test.name = entry->name;
+        const Place& place = entry->place;
         const std::size_t errorsBefore = ErrorCount();
         if (const auto label = Text(node, place, "label", true)) {
             test.definition.label = *label;
         }
         ReadPercentages(node, place, test.definition);
-        if (const auto duration = Scalar(node, place, "duration")) {
-            const std::string problem = DurationProblem(*duration);
-            if (!problem.empty()) {
-                Error(place.At(node["duration"], "duration"), problem);
-            }
+        if (const auto duration = CheckedScalar(node, place, "duration", &DurationProblem)) {
             test.definition.durationCode = *duration;
         }
         if (const auto passMark = Scalar(node, place, "pass_mark")) {
@@ -257,12 +244,12 @@ private:
                                  BankTextToUtf8(*setName));
                 continue;
             }
-            bank_.disabled.push_back({*bankNo, set->name});
+            bank().disabled.push_back({*bankNo, set->name});
         }
     }
 
     const SourceSet* FindSet(const std::string& name) const {
-        for (const SourceSet& set : bank_.sets) {
+        for (const SourceSet& set : bank().sets) {
             if (set.name == name) {
                 return &set;
             }
@@ -273,8 +260,6 @@ private:
     static bool FindQuestion(const SourceSet& set, int number) {
         return std::ranges::binary_search(set.questions, number, {}, &SourceQuestion::number);
     }
-
-    BankSource& bank_;
 };
 
 } // namespace

@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 
 class QuestionSetReader : public SourceReader {
 public:
-    QuestionSetReader(fs::path folder, std::vector<std::string>& errors, BankSource& bank)
-        : SourceReader(std::move(folder), errors), bank_(bank) {}
+    using SourceReader::SourceReader;
 
     void ReadFigures() {
         for (const fs::path& file : SortedFiles(folder() / "figures", ".svg")) {
@@ -33,7 +32,7 @@ public:
                 Error(place, problem);
                 continue;
             }
-            bank_.figures.emplace(*name, file);
+            bank().figures.emplace(*name, file);
         }
     }
 
@@ -58,9 +57,9 @@ public:
                 Error({shown, 1, "set " + set->name}, "another set has this name");
                 continue;
             }
-            bank_.sets.push_back(std::move(*set));
+            bank().sets.push_back(std::move(*set));
         }
-        std::sort(bank_.sets.begin(), bank_.sets.end(),
+        std::sort(bank().sets.begin(), bank().sets.end(),
                   [](const SourceSet& a, const SourceSet& b) { return a.name < b.name; });
     }
 
@@ -127,11 +126,7 @@ private:
         ExpectMap(node, place,
                   {"number", "level", "points", "area", "question", "answers", "correct", "comment",
                    "figures", "answer_figures"});
-        if (const auto level = Scalar(node, place, "level")) {
-            const std::string problem = LevelProblem(*level);
-            if (!problem.empty()) {
-                Error(place.At(node["level"], "level"), problem);
-            }
+        if (const auto level = CheckedScalar(node, place, "level", &LevelProblem)) {
             question.texts.level = *level;
         }
         if (const auto points = Scalar(node, place, "points")) {
@@ -222,7 +217,7 @@ private:
             if (!name) {
                 continue;
             }
-            if (!bank_.figures.contains(*name)) {
+            if (!bank().figures.contains(*name)) {
                 Error(listPlace,
                       "figure " + item.Scalar() + " has no file figures/" + item.Scalar() + ".svg");
                 continue;
@@ -230,8 +225,6 @@ private:
             names.push_back(*name);
         }
     }
-
-    BankSource& bank_;
 };
 
 } // namespace

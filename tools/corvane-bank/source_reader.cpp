@@ -98,6 +98,18 @@ std::optional<std::string> SourceReader::Scalar(const YAML::Node& parent, const 
     return node.Scalar();
 }
 
+std::optional<std::string> SourceReader::CheckedScalar(const YAML::Node& parent, const Place& place,
+                                                       const std::string& key, ValueRule rule) {
+    auto value = Scalar(parent, place, key);
+    if (value) {
+        const std::string problem = rule(*value);
+        if (!problem.empty()) {
+            Error(place.At(parent[key], key), problem);
+        }
+    }
+    return value;
+}
+
 std::optional<std::string> SourceReader::Text(const YAML::Node& parent, const Place& place,
                                               const std::string& key, bool field, bool required,
                                               const std::string& label) {
@@ -133,6 +145,20 @@ std::optional<std::string> SourceReader::Name(const YAML::Node& parent, const Pl
         }
     }
     return name;
+}
+
+std::optional<SourceReader::NamedEntry>
+SourceReader::ReadNamedEntry(const YAML::Node& node, const Place& parent, const std::string& kind,
+                             const std::vector<std::string>& keys) {
+    const Place entry = parent.At(node, kind);
+    if (!ExpectMap(node, entry, keys)) {
+        return std::nullopt;
+    }
+    const auto name = Name(node, entry, "name");
+    if (!name) {
+        return std::nullopt;
+    }
+    return NamedEntry{*name, parent.At(node, kind + " " + *name)};
 }
 
 } // namespace corvane::tool

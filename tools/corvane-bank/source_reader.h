@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank_source.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,15 +32,18 @@ bool IsList(const YAML::Node& node);
 std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& folder,
                                                const std::string& extension);
 
-// The lookups the readers of the source's files share. Every mistake is added to one list of
-// error lines, shared by all readers of a source, and reading goes on.
+// The lookups the readers of the source's files share as they fill one BankSource. Every
+// mistake is added to one list of error lines, shared by all readers of a source, and reading
+// goes on.
 class SourceReader {
 public:
-    SourceReader(std::filesystem::path folder, std::vector<std::string>& errors)
-        : folder_(std::move(folder)), errors_(errors) {}
+    SourceReader(std::filesystem::path folder, std::vector<std::string>& errors, BankSource& bank)
+        : folder_(std::move(folder)), errors_(errors), bank_(bank) {}
 
 protected:
     const std::filesystem::path& folder() const { return folder_; }
+    BankSource& bank() { return bank_; }
+    const BankSource& bank() const { return bank_; }
     std::size_t ErrorCount() const { return errors_.size(); }
     void Error(const Place& place, const std::string& message);
 
@@ -53,6 +58,12 @@ protected:
                                       const std::string& key, bool required = true,
                                       const std::string& label = {});
 
+    // A scalar value with what rule says is wrong with it (empty when nothing) reported; the
+    // value is given either way.
+    using ValueRule = std::string (*)(const std::string& value);
+    std::optional<std::string> CheckedScalar(const YAML::Node& parent, const Place& place,
+                                             const std::string& key, ValueRule rule);
+
     // A text as the bank stores it. Fields (everything but the question and answer texts,
     // which are whole files) cannot hold a double quote.
     std::optional<std::string> Text(const YAML::Node& parent, const Place& place,
@@ -64,9 +75,20 @@ protected:
     std::optional<std::string> Name(const YAML::Node& parent, const Place& place,
                                     const std::string& key);
 
+    // An entry of a list with a "name" among its keys: its name, and its place named by it
+    // ("test Met Paper"); nothing when it is no mapping or its name does not read.
+    struct NamedEntry {
+        std::string name;
+        Place place;
+    };
+    std::optional<NamedEntry> ReadNamedEntry(const YAML::Node& node, const Place& parent,
+                                             const std::string& kind,
+                                             const std::vector<std::string>& keys);
+
 private:
     std::filesystem::path folder_;
     std::vector<std::string>& errors_;
+    BankSource& bank_;
 };
 
 } // namespace corvane::tool

@@ -1,6 +1,6 @@
 #include "test_checks.h"
 
-#include "composition.h"
+#include "composition_survey.h"
 #include "core/bank/bank_error.h"
 #include "core/bank/bank_paths.h"
 #include "core/bank/bank_rules.h"

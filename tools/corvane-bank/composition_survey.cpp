@@ -1,4 +1,4 @@
-#include "composition.h"
+#include "composition_survey.h"
 
 #include "core/bank/bank_error.h"
 #include "core/bank/number_text.h"
