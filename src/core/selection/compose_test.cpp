@@ -82,8 +82,9 @@ void CapTargets(ComposerTables& c) {
     }
     if (c.LowTarget != 0 && c.LowTarget > c.LowAvailable - kAvailabilityMargin) {
         throw Shortage{std::string(kSpreadShortageMessage),
-                       "Low target " + DecimalText(c.LowTarget) + " with " +
-                           std::to_string(c.LowAvailable) + " Low points available"};
+                       Named(Level::Low) + " target " + DecimalText(c.LowTarget) + " with " +
+                           std::to_string(c.LowAvailable) + " " + Named(Level::Low) +
+                           " points available"};
     }
 }
 
