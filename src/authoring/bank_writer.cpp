@@ -3,7 +3,6 @@
 #include "core/bank/bank_paths.h"
 #include "core/bank/descramble_text.h"
 #include "core/figures/figure_masking.h"
-#include "core/figures/figure_tables.h"
 
 #include <cstdio>
 #include <fstream>

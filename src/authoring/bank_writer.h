@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bank/bank_rules.h"
 #include "core/bank/data_root.h"
 
 #include <string>
@@ -10,14 +11,14 @@ namespace corvane {
 
 // The texts and values of one bank question, plain (the writer scrambles them).
 struct QuestionSource {
-    std::string level = "Medium";
+    std::string level = std::string(LevelName(Level::Medium));
     std::string points = "1";
     std::string question;
     std::string answerA;
     std::string answerB;
     std::string answerC;
     std::string answerD; // empty: a three-answer question
-    std::string correct = "a";
+    std::string correct = std::string(AnswerLetter(0));
 };
 
 // The six fields of a test's TestData.txt.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check_context.h"
 #include "check_problems.h"
 #include "core/bank/data_root.h"
 #include "tool_output.h"
@@ -11,14 +12,10 @@ namespace corvane::tool {
 // corvane-bank check ROOT
 int CheckCommand(const QStringList& arguments, ToolOutput& output);
 
-struct CheckCounts {
-    std::size_t areas = 0;
-    std::size_t tests = 0;
-    std::size_t questions = 0; // distinct linked questions
-    std::size_t figures = 0;   // distinct figure files found
-};
-
-// Follows every path the program follows from Primary.txt and records every problem found.
+// Follows every path the program follows from Primary.txt and records every problem found:
+// the lists (check_lists), each test's files (check_test_files) and linked questions
+// (check_questions, check_figures), the whole-test checks (test_checks) and the disabled list
+// (check_disabled).
 CheckCounts CheckBank(const DataRoot& root, Problems& problems);
 
 } // namespace corvane::tool

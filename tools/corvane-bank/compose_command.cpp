@@ -1,7 +1,7 @@
 #include "compose_command.h"
 
 #include "command_line.h"
-#include "composition.h"
+#include "composition_survey.h"
 #include "core/bank/code_page.h"
 #include "core/bank/number_text.h"
 #include "core/platform/random_source.h"

@@ -3,13 +3,16 @@
 #include "command_line.h"
 #include "core/bank/bank_error.h"
 #include "core/bank/bank_paths.h"
+#include "core/bank/bank_rules.h"
 #include "core/bank/code_page.h"
 #include "core/bank/data_root.h"
 #include "core/bank/descramble_text.h"
 #include "core/bank/field_reader.h"
 #include "core/bank/read_whole_file.h"
-#include "core/figures/figure_tables.h"
+#include "core/figures/figure_index.h"
+#include "rule_wording.h"
 
+#include <array>
 #include <optional>
 
 namespace corvane::tool {
@@ -50,11 +53,11 @@ public:
         try {
             FieldReader reader = FieldReader::Open(root_, path);
             std::string listed;
-            for (int entry = 1; entry <= kFigureIndexFields && !reader.AtEnd(); ++entry) {
+            for (int entry = 0; entry < kFigureIndexFields && !reader.AtEnd(); ++entry) {
                 const std::string name = reader.ReadText();
                 if (!name.empty()) {
-                    listed += (listed.empty() ? "" : ", ") + std::string("Fig.") +
-                              std::to_string(entry) + " " + BankTextToUtf8(name);
+                    listed += (listed.empty() ? "" : ", ") + FigureItemLabel(entry) + " " +
+                              BankTextToUtf8(name);
                 }
             }
             return listed.empty() ? "none" : listed;
@@ -97,8 +100,9 @@ int ShowCommand(const QStringList& arguments, ToolOutput& output) {
     }
     bool isNumber = false;
     const int bankNo = line.Value(2).toInt(&isNumber);
-    if (!isNumber || bankNo < 1 || bankNo > 32767) {
-        output.err << "corvane-bank show: N must be a bank number from 1 to 32767\n";
+    if (!isNumber || bankNo < kFirstBankNo || bankNo > kLastBankNo) {
+        output.err << "corvane-bank show: N must be a bank number from "
+                   << Range(kFirstBankNo, kLastBankNo) << "\n";
         return kBadUsage;
     }
 
@@ -108,18 +112,22 @@ int ShowCommand(const QStringList& arguments, ToolOutput& output) {
         return paths::QuestionFilePath(which, set.text, bankNo);
     };
     auto refs = [&](const char* name) { return paths::RefsFile(set.text, bankNo, name); };
-    const std::string d = reader.Text(file(QuestionFile::AnswerD));
+    constexpr std::array<QuestionFile, kAnswerBoxCount> kAnswerFiles = {
+        QuestionFile::AnswerA, QuestionFile::AnswerB, QuestionFile::AnswerC, QuestionFile::AnswerD};
+    // The last answer is read first: a question without it shows no line for it.
+    const std::string lastAnswer = reader.Text(file(kAnswerFiles.back()));
 
     std::string shown = BankTextToUtf8(set.text) + " " + std::to_string(bankNo) + "\n";
     shown += "Level: " + reader.FirstField(file(QuestionFile::Level)) + "\n";
     shown += "Points: " + reader.FirstField(file(QuestionFile::Points)) + "\n";
     shown += "Area: " + reader.FirstField(refs("Area.txt")) + "\n";
     shown += "Question: " + reader.Text(file(QuestionFile::Question)) + "\n";
-    shown += "a) " + reader.Text(file(QuestionFile::AnswerA)) + "\n";
-    shown += "b) " + reader.Text(file(QuestionFile::AnswerB)) + "\n";
-    shown += "c) " + reader.Text(file(QuestionFile::AnswerC)) + "\n";
-    if (!d.empty()) {
-        shown += "d) " + d + "\n";
+    for (std::size_t box = 0; box < kAnswerBoxCount; ++box) {
+        const std::string answer =
+            box + 1 == kAnswerBoxCount ? lastAnswer : reader.Text(file(kAnswerFiles[box]));
+        if (box < kFewestAnswers || !answer.empty()) {
+            shown += std::string(AnswerLetter(box)) + ") " + answer + "\n";
+        }
     }
     shown += "Correct: " + reader.Text(file(QuestionFile::Correct)) + "\n";
     shown += "Comment: " + reader.FirstField(refs("Comments.txt")) + "\n";

@@ -1,10 +1,12 @@
 #include "test_checks.h"
 
-#include "composition.h"
+#include "composition_survey.h"
 #include "core/bank/bank_error.h"
 #include "core/bank/bank_paths.h"
+#include "core/bank/bank_rules.h"
 #include "core/program_state.h"
 #include "core/selection/question_pools.h"
+#include "rule_wording.h"
 
 #include <memory>
 #include <vector>
@@ -48,16 +50,16 @@ void NoteNeverDrawn(const DataRoot& root, const ReadableTest& test, Problems& pr
         return;
     }
     std::string why;
-    const auto reason = [&why](int n, const char* text) {
+    const auto reason = [&why](int n, const std::string& text) {
         if (n > 0) {
             why += (why.empty() ? "" : ", ") + std::to_string(n) + " " + text;
         }
     };
     reason(count.lastPoolEntry, "last of their pool");
-    reason(count.firstLowEntry, "first of the Low pool");
+    reason(count.firstLowEntry, "first of the " + std::string(LevelName(Level::Low)) + " pool");
     reason(count.disabled, "disabled");
     reason(count.otherLevel, "of no pool's level");
-    reason(count.beyondPoolBound, "linked after the 501st link");
+    reason(count.beyondPoolBound, "linked after the " + Ordinal(kPooledLinks) + " link");
     problems.Note(bank_paths::QuestionLinkFile(test.area, test.test),
                   std::to_string(count.neverDrawn) + " of " +
                       std::to_string(count.linkedQuestions) +

@@ -24,4 +24,7 @@ struct BankTextConversion {
 // Strict: invalid UTF-8 or a character outside the code page is a problem, never a '?'.
 BankTextConversion Utf8ToBankText(std::string_view utf8);
 
+// The letters A to Z in lower case, every other byte as it is.
+std::string AsciiLower(std::string_view text);
+
 } // namespace corvane

@@ -4,13 +4,6 @@
 
 namespace corvane {
 
-int AnswerBoxIndex(std::string_view letter) {
-    if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'd') {
-        return -1;
-    }
-    return letter[0] - 'a';
-}
-
 AnswerBoxes ShownAnswers(const AnswerBoxes& bankAnswers, std::string_view correctLetter,
                          std::string_view shownCorrectLetter) {
     AnswerBoxes boxes = bankAnswers;

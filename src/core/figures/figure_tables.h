@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bank/bank_rules.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,7 +9,6 @@
 namespace corvane {
 
 inline constexpr std::size_t kFigureTableCapacity = 501;
-inline constexpr int kFigureIndexFields = 11; // entries 0..10, listed as Fig.1 .. Fig.11
 
 // ChosenFigureKind of the lists that show QuestionFigures, and of the answer-figure list.
 inline constexpr int16_t kQuestionFigureKind = 1;

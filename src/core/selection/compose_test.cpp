@@ -6,10 +6,12 @@
 #include "core/exam/exam_tables.h"
 #include "core/platform/random_source.h"
 #include "core/program_state.h"
+#include "draw_rule.h"
 #include "question_pools.h"
 #include "test_definition.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace corvane {
@@ -17,7 +19,6 @@ namespace corvane {
 namespace {
 
 constexpr double kAvailabilityMargin = 3;
-constexpr int kLargestCorrectedPoints = 5;
 
 // A shortage ends the program; it unwinds the composition like a failure but is reported apart.
 struct Shortage {
@@ -25,8 +26,14 @@ struct Shortage {
     std::string detail;
 };
 
-std::string LevelShortageMessage(std::string_view word) {
-    return "There is a shortage of " + std::string(word) +
+std::string Named(Level level) {
+    return std::string(LevelName(level));
+}
+
+// The message names High and Medium as the level files write them, and Low in lower case.
+std::string LevelShortageMessage(Level level) {
+    const std::string word = level == Level::Low ? LowerCaseLevelName(level) : Named(level);
+    return "There is a shortage of " + word +
            " Level Questions in this set. As a result a test could not be set.";
 }
 
@@ -34,21 +41,11 @@ constexpr std::string_view kSpreadShortageMessage =
     "There is a shortage of test questions for this test at its current percentage spread. As "
     "a result, this test preparation will be terminated.";
 
-struct LevelRule {
-    std::string_view name;
-    std::string_view shortageWord; // as the message writes it
-    bool firstMayBeZero;           // the first pick may be pool entry 0
-};
-
-constexpr LevelRule kHigh{"High", "High", true};
-constexpr LevelRule kMedium{"Medium", "Medium", true};
-constexpr LevelRule kLow{"Low", "low", false};
-
-double Percentage(const std::string& text, std::string_view which, const std::string& path) {
+double Percentage(const std::string& text, Level level, const std::string& path) {
     const auto value = WholeNumber(text);
     if (!value) {
-        throw BankError(
-            "the " + std::string(which) + " percentage \"" + text + "\" is not a number", path);
+        throw BankError("the " + Named(level) + " percentage \"" + text + "\" is not a number",
+                        path);
     }
     return *value;
 }
@@ -56,17 +53,18 @@ double Percentage(const std::string& text, std::string_view which, const std::st
 int16_t ShiftedPoints(double points) {
     const auto value = ToInt16(points);
     if (!value) {
-        throw BankError("the points moved to the next level exceed 32767");
+        throw BankError("the points moved to the next level exceed " +
+                        std::to_string(std::numeric_limits<int16_t>::max()));
     }
     return *value;
 }
 
 void SetTargets(ComposerTables& c, const TestParameters& test, const std::string& definition) {
     const double budget = test.PointBudget;
-    c.HighTarget = std::floor(Percentage(test.HighPercent, "High", definition) * budget / 100);
+    c.HighTarget = std::floor(Percentage(test.HighPercent, Level::High, definition) * budget / 100);
     c.MediumTarget =
-        std::floor(Percentage(test.MediumPercent, "Medium", definition) * budget / 100);
-    c.LowTarget = std::floor(Percentage(test.LowPercent, "Low", definition) * budget / 100);
+        std::floor(Percentage(test.MediumPercent, Level::Medium, definition) * budget / 100);
+    c.LowTarget = std::floor(Percentage(test.LowPercent, Level::Low, definition) * budget / 100);
     c.LowTarget += std::floor(budget - (c.MediumTarget + c.HighTarget + c.LowTarget));
 }
 
@@ -84,39 +82,40 @@ void CapTargets(ComposerTables& c) {
     }
     if (c.LowTarget != 0 && c.LowTarget > c.LowAvailable - kAvailabilityMargin) {
         throw Shortage{std::string(kSpreadShortageMessage),
-                       "Low target " + DecimalText(c.LowTarget) + " with " +
-                           std::to_string(c.LowAvailable) + " Low points available"};
+                       Named(Level::Low) + " target " + DecimalText(c.LowTarget) + " with " +
+                           std::to_string(c.LowAvailable) + " " + Named(Level::Low) +
+                           " points available"};
     }
 }
 
-// Draws pool indexes until the drawn points reach the target. The last pool entry is never
-// drawn. Refused indexes (entry 0, except for a first High or Medium pick) and repeats of an
-// earlier pick count against one limit, so a pool that has nothing left to give ends in the
-// level's shortage instead of drawing forever.
-void DrawLevel(LevelDraw& draw, const QuestionPool& pool, double target, const LevelRule& rule,
+// Draws pool indexes (draw_rule.h) until the drawn points reach the target. Refused indexes
+// and repeats of an earlier pick count against one limit, so a pool that has nothing left to
+// give ends in the level's shortage instead of drawing forever.
+void DrawLevel(LevelDraw& draw, const QuestionPool& pool, double target, Level level,
                RandomSource& random) {
     const int n = pool.count;
     if (n == 0) {
-        throw BankError("a draw from the empty " + std::string(rule.name) + " pool");
+        throw BankError("a draw from the empty " + Named(level) + " pool");
     }
     draw.RepeatCount = 0;
     int k = 0;
     while (true) {
-        const int p = static_cast<int>(random.Uniform() * (n - 1));
-        bool refused = p == 0 && (k > 0 || !rule.firstMayBeZero);
+        const int p = DrawnPoolIndex(random.Uniform(), n);
+        bool refused = RefusesPoolIndex(level, k, p);
         for (int j = k - 1; j >= 0 && !refused; --j) {
             refused = draw.Picks[static_cast<std::size_t>(j)] == p;
         }
         if (refused) {
             if (++draw.RepeatCount > kRepeatLimit) {
-                throw Shortage{LevelShortageMessage(rule.shortageWord),
-                               "more than 500 refused or repeated " + std::string(rule.name) +
-                                   " draws"};
+                throw Shortage{LevelShortageMessage(level),
+                               "more than " + std::to_string(kRepeatLimit) +
+                                   " refused or repeated " + Named(level) + " draws"};
             }
             continue;
         }
         if (k >= static_cast<int>(kPickCapacity)) {
-            throw BankError("the " + std::string(rule.name) + " level needs more than 101 picks");
+            throw BankError("the " + Named(level) + " level needs more than " +
+                            std::to_string(kPickCapacity) + " picks");
         }
         draw.Picks[static_cast<std::size_t>(k)] = static_cast<int16_t>(p);
         const PoolEntry& entry = pool.entries[static_cast<std::size_t>(p)];
@@ -140,12 +139,12 @@ void DrawLevel(LevelDraw& draw, const QuestionPool& pool, double target, const L
 }
 
 void DrawIfWanted(LevelDraw& draw, const QuestionPool& pool, double target, double startPoints,
-                  const LevelRule& rule, RandomSource& random) {
+                  Level level, RandomSource& random) {
     if (target == 0) {
         return;
     }
     draw.DrawnPoints = startPoints;
-    DrawLevel(draw, pool, target, rule, random);
+    DrawLevel(draw, pool, target, level, random);
 }
 
 void EmptyPaper(ExamTables& exam) {
@@ -174,7 +173,7 @@ void LayOutPaper(ComposerTables& c, ExamTables& exam) {
     const int high = static_cast<int>(c.High.DrawnCount);
     if (medium + low + high > static_cast<int>(kPaperCapacity)) {
         throw BankError("a paper of " + std::to_string(medium + low + high) +
-                        " questions is longer than 101");
+                        " questions is longer than " + std::to_string(kPaperCapacity));
     }
     c.LowFirstHalf = static_cast<int16_t>(low / 2);
     int position = 0;
@@ -205,9 +204,9 @@ void DrawPaper(ProgramState& state, RandomSource& random, std::string_view area,
     SetTargets(c, state.test, bank_paths::TestDataFile(area, testName));
     CapTargets(c);
 
-    DrawIfWanted(c.Low, c.LowPool, c.LowTarget, 0, kLow, random);
-    DrawIfWanted(c.Medium, c.MediumPool, c.MediumTarget, c.Low.Overshoot, kMedium, random);
-    DrawIfWanted(c.High, c.HighPool, c.HighTarget, c.Medium.Overshoot, kHigh, random);
+    DrawIfWanted(c.Low, c.LowPool, c.LowTarget, 0, Level::Low, random);
+    DrawIfWanted(c.Medium, c.MediumPool, c.MediumTarget, c.Low.Overshoot, Level::Medium, random);
+    DrawIfWanted(c.High, c.HighPool, c.HighTarget, c.Medium.Overshoot, Level::High, random);
 
     ExamTables& exam = state.exam;
     EmptyPaper(exam);
@@ -221,7 +220,8 @@ void DrawPaper(ProgramState& state, RandomSource& random, std::string_view area,
         const int length = PaperLength(exam);
         if (length > kMaxPaperQuestions) {
             throw BankError("a paper of " + std::to_string(length) +
-                            " questions does not fit the 75 numbered boxes");
+                            " questions does not fit the " + std::to_string(kMaxPaperQuestions) +
+                            " numbered boxes");
         }
     } catch (...) {
         EmptyPaper(exam);
@@ -269,9 +269,10 @@ ComposeOutcome ComposeFromPools(ProgramState& state, RandomSource& random, std::
 // the end are not examined.
 void CorrectOvershoot(ComposerTables& c, ExamTables& exam, int last) {
     if (last >= static_cast<int>(kPaperCapacity)) {
-        throw std::out_of_range("paper end " + std::to_string(last) + " beyond position 100");
+        throw std::out_of_range("paper end " + std::to_string(last) + " beyond position " +
+                                std::to_string(kPaperCapacity - 1));
     }
-    for (int k = 1; k <= kLargestCorrectedPoints; ++k) {
+    for (int k = kFewestPoints; k <= kMostPoints; ++k) {
         c.RemovedCount = 0;
         for (int i = 0; i <= last; ++i) {
             if (WholeNumber(exam.QuestionPoints[static_cast<std::size_t>(i)]) != double(k)) {

@@ -6,6 +6,8 @@
 #include "core/bank/number_text.h"
 #include "selection_tables.h"
 
+#include <limits>
+
 namespace corvane {
 
 namespace {
@@ -28,7 +30,7 @@ void ReadLinks(ComposerTables& composer, const DataRoot& root, std::string_view 
     FieldReader reader = FieldReader::Open(root, bank_paths::QuestionLinkFile(area, testName));
     for (std::size_t i = 0; !reader.AtEnd(); ++i) {
         if (i >= kLinkCapacity) {
-            throw BankError("more than 2001 links", reader.path());
+            throw BankError("more than " + std::to_string(kLinkCapacity) + " links", reader.path());
         }
         composer.LinkUnused1[i] = reader.ReadInt16();
         composer.LinkSetName[i] = reader.ReadText();
@@ -47,7 +49,8 @@ void ReadLevelsAndPoints(ComposerTables& composer, const DataRoot& root) {
         const std::string& setName = composer.LinkSetName[i];
         const int bankNo = composer.LinkBankNo[i];
         if (i >= kLinkLevelCapacity) {
-            throw BankError("more than 1500 links have no room for their levels",
+            throw BankError("more than " + std::to_string(kMostComposedLinks) +
+                                " links have no room for their levels",
                             bank_paths::QuestionFilePath(QuestionFile::Level, setName, bankNo));
         }
         composer.LinkLevel[i] = FirstField(root, QuestionFile::Level, setName, bankNo);
@@ -55,26 +58,31 @@ void ReadLevelsAndPoints(ComposerTables& composer, const DataRoot& root) {
     }
 }
 
-// Each sum is a 16-bit whole number, rounded half to even after every addition.
+int16_t& AvailableOf(ComposerTables& composer, Level level) {
+    return OfLevel(level, composer.HighAvailable, composer.MediumAvailable, composer.LowAvailable);
+}
+
+// Each sum is a 16-bit whole number, rounded half to even after every addition. A level text
+// that names no level counts as Low here, though it enters no pool.
 void SumAvailablePoints(ComposerTables& composer) {
-    composer.HighAvailable = 0;
-    composer.MediumAvailable = 0;
-    composer.LowAvailable = 0;
+    for (const Level level : kLevels) {
+        AvailableOf(composer, level) = 0;
+    }
     for (std::size_t i = 0; i < kLinkCapacity; ++i) {
         if (i >= kLinkLevelCapacity) {
             // The list of levels needs an empty entry behind the last link.
-            throw BankError("more than 1500 links: no empty level behind the last one");
+            throw BankError("more than " + std::to_string(kMostComposedLinks) +
+                            " links: no empty level behind the last one");
         }
         const std::string& level = composer.LinkLevel[i];
         if (level.empty()) {
             break;
         }
-        int16_t& sum = level == "High"     ? composer.HighAvailable
-                       : level == "Medium" ? composer.MediumAvailable
-                                           : composer.LowAvailable;
+        int16_t& sum = AvailableOf(composer, LevelNamed(level).value_or(Level::Low));
         const auto total = ToInt16(sum + LeadingNumber(composer.LinkPoints[i]));
         if (!total) {
-            throw BankError("the points available at one level exceed 32767",
+            throw BankError("the points available at one level exceed " +
+                                std::to_string(std::numeric_limits<int16_t>::max()),
                             bank_paths::QuestionFilePath(QuestionFile::Points,
                                                          composer.LinkSetName[i],
                                                          composer.LinkBankNo[i]));
@@ -84,7 +92,8 @@ void SumAvailablePoints(ComposerTables& composer) {
 }
 
 bool IsDisabled(const ComposerTables& composer, std::size_t link) {
-    for (std::size_t v = 0; v <= kPoolLinkBound && composer.DisabledBankNo[v] != 0; ++v) {
+    for (std::size_t v = 0;
+         v < kConsultedDisabled && composer.DisabledBankNo[v] != kDisabledListEnd; ++v) {
         if (composer.DisabledBankNo[v] == composer.LinkBankNo[link] &&
             composer.DisabledSetName[v] == composer.LinkSetName[link]) {
             return true;
@@ -93,30 +102,18 @@ bool IsDisabled(const ComposerTables& composer, std::size_t link) {
     return false;
 }
 
-QuestionPool* PoolFor(ComposerTables& composer, const std::string& level) {
-    if (level == "Low") {
-        return &composer.LowPool;
-    }
-    if (level == "Medium") {
-        return &composer.MediumPool;
-    }
-    if (level == "High") {
-        return &composer.HighPool;
-    }
-    return nullptr;
-}
-
 void FillPools(ComposerTables& composer) {
-    composer.HighPool.count = 0;
-    composer.MediumPool.count = 0;
-    composer.LowPool.count = 0;
-    for (std::size_t i = 0; i <= static_cast<std::size_t>(kPoolLinkBound); ++i) {
-        QuestionPool* pool = PoolFor(composer, composer.LinkLevel[i]);
-        if (!pool || IsDisabled(composer, i)) {
+    for (const Level level : kLevels) {
+        PoolOf(composer, level).count = 0;
+    }
+    for (std::size_t i = 0; i < kPooledLinks; ++i) {
+        const auto level = LevelNamed(composer.LinkLevel[i]);
+        if (!level || IsDisabled(composer, i)) {
             continue;
         }
-        // At most 501 links are looked at, so a pool cannot overflow.
-        PoolEntry& entry = pool->entries[static_cast<std::size_t>(pool->count++)];
+        // No more links are looked at than a pool holds, so a pool cannot overflow.
+        QuestionPool& pool = PoolOf(composer, *level);
+        PoolEntry& entry = pool.entries[static_cast<std::size_t>(pool.count++)];
         entry.Level = composer.LinkLevel[i];
         entry.Points = composer.LinkPoints[i];
         entry.SetName = composer.LinkSetName[i];

@@ -9,9 +9,10 @@ struct ComposerTables;
 
 // The first phase of a composition: reads the test's QuestionLink.txt and the level and points
 // file of every link, sums the points available per level, loads the disabled list and fills
-// the High, Medium and Low pools from links 0 to 500. Throws BankError when the link file or a
-// level or points file is missing or unreadable, when the links do not fit their tables (more
-// than 2001 records, more than 1500 with a set name) and when a sum leaves the 16-bit range.
+// the High, Medium and Low pools from the first kPooledLinks links. Throws BankError when the
+// link file or a level or points file is missing or unreadable, when the links do not fit their
+// tables (more than kLinkCapacity records, more than kMostComposedLinks with a set name) and
+// when a sum leaves the 16-bit range.
 void BuildPools(ComposerTables& composer, const DataRoot& root, std::string_view area,
                 std::string_view testName);
 

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "core/bank/bank_rules.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace corvane {
 
-inline constexpr std::size_t kCategoryCapacity = 201; // AreaList, TestList: 0..200
-inline constexpr std::size_t kLinkCapacity = 2001;    // link tables: 0..2000
-inline constexpr std::size_t kLinkLevelCapacity = 1501;
-inline constexpr std::size_t kDisabledCapacity = 1501;
 inline constexpr std::size_t kPoolCapacity = 501; // 0..500
 inline constexpr std::size_t kPickCapacity = 101; // 0..100
-inline constexpr int kPoolLinkBound = 500;        // only links 0..500 can enter a pool
-inline constexpr int kRepeatLimit = 500;          // refused or repeated draws per level
+static_assert(kPoolCapacity >= kPooledLinks, "every pooled link must fit its pool");
 
 // What the test-selection dialog reads and remembers.
 struct SelectionTables {
@@ -88,5 +85,14 @@ struct ComposerTables {
     int16_t PaperEnd = 0;     // last occupied paper position during the correction
     double RemovedCount = 0;  // questions removed by the current correction step
 };
+
+// The pool of one level.
+inline QuestionPool& PoolOf(ComposerTables& composer, Level level) {
+    return OfLevel(level, composer.HighPool, composer.MediumPool, composer.LowPool);
+}
+
+inline const QuestionPool& PoolOf(const ComposerTables& composer, Level level) {
+    return OfLevel(level, composer.HighPool, composer.MediumPool, composer.LowPool);
+}
 
 } // namespace corvane

@@ -39,8 +39,8 @@ double PaperPoints(const ProgramState& state);
 struct NeverDrawn {
     int linkedQuestions = 0;
     int neverDrawn = 0;
-    int beyondPoolBound = 0; // links after the 501st
-    int otherLevel = 0;      // a level other than High, Medium or Low
+    int beyondPoolBound = 0; // links past the first kPooledLinks
+    int otherLevel = 0;      // a level text that names no level
     int disabled = 0;
     int lastPoolEntry = 0; // the last entry of a pool is never drawn
     int firstLowEntry = 0; // nor is the first entry of the Low pool

@@ -1,13 +1,15 @@
-#include "composition.h"
+#include "composition_survey.h"
 
 #include "core/bank/bank_error.h"
 #include "core/bank/number_text.h"
 #include "core/platform/random_source.h"
 #include "core/program_state.h"
+#include "core/selection/draw_rule.h"
 #include "core/selection/question_pools.h"
 #include "core/selection/test_definition.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -74,37 +76,33 @@ NeverDrawn CountNeverDrawn(const ProgramState& state) {
     NeverDrawn count;
     // The pools hold the links of their level in link order, less the disabled ones; walking
     // the links with one cursor per pool tells which pool entry each link became.
-    int high = 0;
-    int medium = 0;
-    int low = 0;
+    std::map<Level, int> cursors;
     for (std::size_t i = 0; i < kLinkCapacity && !c.LinkSetName[i].empty(); ++i) {
         const Question question{c.LinkSetName[i], c.LinkBankNo[i]};
         linked.insert(question);
-        if (i > static_cast<std::size_t>(kPoolLinkBound)) {
+        if (i >= kPooledLinks) {
             ++count.beyondPoolBound;
             continue;
         }
-        const std::string& level = i < kLinkLevelCapacity ? c.LinkLevel[i] : std::string();
-        const QuestionPool* pool = level == "High"     ? &c.HighPool
-                                   : level == "Medium" ? &c.MediumPool
-                                   : level == "Low"    ? &c.LowPool
-                                                       : nullptr;
-        if (!pool) {
+        const auto level = LevelNamed(c.LinkLevel[i]);
+        if (!level) {
             ++count.otherLevel;
             continue;
         }
-        int& cursor = pool == &c.HighPool ? high : pool == &c.MediumPool ? medium : low;
-        if (cursor >= pool->count ||
-            pool->entries[static_cast<std::size_t>(cursor)].SetName != question.first ||
-            pool->entries[static_cast<std::size_t>(cursor)].BankNo != question.second) {
+        const QuestionPool& pool = PoolOf(c, *level);
+        int& cursor = cursors[*level];
+        if (cursor >= pool.count ||
+            pool.entries[static_cast<std::size_t>(cursor)].SetName != question.first ||
+            pool.entries[static_cast<std::size_t>(cursor)].BankNo != question.second) {
             ++count.disabled;
             continue;
         }
         const int index = cursor++;
-        if (index == pool->count - 1) {
-            ++count.lastPoolEntry;
-        } else if (index == 0 && pool == &c.LowPool) {
-            ++count.firstLowEntry;
+        const bool last = index == pool.count - 1;
+        // The survey counts the only entry of a one-entry pool as never drawn, as it always has,
+        // although a first High or Medium pick draws it.
+        if (!CanEverBeDrawn(*level, index, pool.count) || (last && pool.count == 1)) {
+            ++(last ? count.lastPoolEntry : count.firstLowEntry);
         } else {
             drawable.insert(question);
         }

@@ -1,0 +1,88 @@
+#include "core/selection/draw_rule.h"
+#include "tests/support/case_name.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace corvane {
+namespace {
+
+// Which entries of a level's pool any composition can draw.
+struct DrawCase {
+    const char* name;
+    Level level;
+    int poolCount;
+    std::set<int> drawable;
+};
+
+class DrawRule : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(DrawRule, SaysWhichPoolEntriesCanEverBeDrawn) {
+    const DrawCase& c = GetParam();
+    for (int index = -1; index <= c.poolCount; ++index) {
+        EXPECT_EQ(CanEverBeDrawn(c.level, index, c.poolCount), c.drawable.contains(index))
+            << "index " << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, DrawRule,
+    ::testing::Values(
+        // The last entry never; entry 0 only as a first High or Medium pick, never at Low.
+        DrawCase{"HighOfSix", Level::High, 6, {0, 1, 2, 3, 4}},
+        DrawCase{"MediumOfSix", Level::Medium, 6, {0, 1, 2, 3, 4}},
+        DrawCase{"LowOfSix", Level::Low, 6, {1, 2, 3, 4}},
+        DrawCase{"LowOfThree", Level::Low, 3, {1}}, DrawCase{"MediumOfTwo", Level::Medium, 2, {0}},
+        DrawCase{"LowOfTwo", Level::Low, 2, {}},
+        // Every draw from a pool of one gives its only entry, which a first pick may take.
+        DrawCase{"HighOfOne", Level::High, 1, {0}}, DrawCase{"LowOfOne", Level::Low, 1, {}},
+        DrawCase{"EmptyHigh", Level::High, 0, {}}),
+    test::CaseName{});
+
+struct IndexCase {
+    const char* name;
+    double uniform;
+    int poolCount;
+    int index;
+};
+
+class DrawnIndex : public ::testing::TestWithParam<IndexCase> {};
+
+TEST_P(DrawnIndex, ScalesTheUniformNumberToAllButTheLastEntry) {
+    const IndexCase& c = GetParam();
+    EXPECT_EQ(DrawnPoolIndex(c.uniform, c.poolCount), c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, DrawnIndex,
+                         ::testing::Values(IndexCase{"Zero", 0.0, 6, 0},
+                                           IndexCase{"Half", 0.5, 6, 2},
+                                           IndexCase{"JustBelowOne", 1.0 - 0x1.0p-53, 6, 4},
+                                           IndexCase{"PoolOfOne", 0.99, 1, 0}),
+                         test::CaseName{});
+
+struct RefusalCase {
+    const char* name;
+    Level level;
+    int pick;
+    int index;
+    bool refused;
+};
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, RefusesEntryZeroButAtAFirstHighOrMediumPick) {
+    const RefusalCase& c = GetParam();
+    EXPECT_EQ(RefusesPoolIndex(c.level, c.pick, c.index), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, Refusal,
+                         ::testing::Values(RefusalCase{"FirstHigh", Level::High, 0, 0, false},
+                                           RefusalCase{"FirstMedium", Level::Medium, 0, 0, false},
+                                           RefusalCase{"FirstLow", Level::Low, 0, 0, true},
+                                           RefusalCase{"LaterHigh", Level::High, 1, 0, true},
+                                           RefusalCase{"LaterMedium", Level::Medium, 3, 0, true},
+                                           RefusalCase{"OtherEntry", Level::Low, 0, 1, false}),
+                         test::CaseName{});
+
+} // namespace
+} // namespace corvane
