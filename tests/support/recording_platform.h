@@ -3,6 +3,7 @@
 #include "core/platform/platform.h"
 #include "recording_printer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     RandomSource& Random() override { return random_; }
     // A recording document, or PrinterError while `printerInstalled` is false.
     std::unique_ptr<ReportPrinter> StartReport() override {
+        if (realPrinter) {
+            return realPrinter();
+        }
         if (!printerInstalled) {
             throw PrinterError("no default printer");
         }
@@ -31,6 +35,8 @@ public:
     int quitCount = 0;
     std::optional<int> workAreaWidth = 19200;
     bool printerInstalled = true;
+    // When set, reports go to this printer instead of being recorded.
+    std::function<std::unique_ptr<ReportPrinter>()> realPrinter;
     std::optional<int> printerFailsAt;
     std::vector<std::string> printed;
 
