@@ -140,6 +140,8 @@ QLineEdit* MakeLineEdit(QWidget* parent, const ControlRow& row) {
 QPlainTextEdit* MakeRichTextBox(QWidget* parent, const ControlRow& row) {
     auto* box = NewPlaced<QPlainTextEdit>(parent, row);
     box->setReadOnly(true);
+    // Lines wrap at the box's width: there is never anything to scroll sideways to.
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetRowLook(box, row);
     return box;
 }

@@ -49,7 +49,9 @@ Form2::Form2(Session& session) : session_(session) {
     Label8 = MakeLabel(this, Row("Label8"));
     Label15 = MakeLabel(this, Row("Label15"));
 
-    for (std::size_t r = 0; r < kRows; ++r) {
+    // Rows overlap by their frame line; made from the bottom up, each row stands in front of
+    // the next, so that the next one's frame does not cut its text off.
+    for (std::size_t r = kRows; r-- > 0;) {
         Text2[r] = MakeTextBox(this, kNumberCells, r);
         Text2[r]->setText(FromBankText(kFirstShownNumberPrefix) + QString::number(r + 1));
         Text1[r] = MakeTextBox(this, kAreaCells, r);

@@ -14,7 +14,7 @@ inline constexpr WindowRow kWindow{
 inline constexpr std::string_view kCandidateName = "Practice Candidate";
 
 inline constexpr ControlRow kTitle{.font = {12, true}};
-inline constexpr ControlRow kHeading{.font = {9.75, true}};
+inline constexpr ControlRow kHeading{.font = {8.25, true}};
 inline constexpr ControlRow kScore{.font = {12, true}};
 inline constexpr ControlRow kButton{.font = {9.75, true}};
 
@@ -53,7 +53,8 @@ consteval const ControlRow& Row(std::string_view name) {
 
 // The grid: row r has its top at 960 + 240 r. Text3 is one array of three columns: Topic
 // (elements 0..26), Result (27..53) and Ques Bank No. (54..80).
-inline constexpr ControlRow kCell{.font = {8.25}, .back = kWindowBackground};
+inline constexpr ControlRow kCell{
+    .font = {8.25}, .back = kWindowBackground, .align = Qt::AlignLeft | Qt::AlignVCenter};
 inline constexpr std::size_t kRows = kRowsPerPage;
 inline constexpr int kRowStep = 240;
 inline constexpr int kCellHeight = 255;

@@ -23,6 +23,11 @@ bool WriteText(const QString& path, const QString& text) {
 
 } // namespace
 
+PrivateCups& PrivateCups::Shared() {
+    static PrivateCups cups;
+    return cups;
+}
+
 PrivateCups::PrivateCups() {
     if (!folder_.isValid()) {
         failure_ = QStringLiteral("no temporary folder for the scheduler");
@@ -116,6 +121,10 @@ bool PrivateCups::Run(const QString& program, const QStringList& arguments) {
         return false;
     }
     return true;
+}
+
+void PrivateCups::ClearOutput() {
+    QFile::remove(output_);
 }
 
 QString PrivateCups::WaitForOutput(std::chrono::seconds limit) {

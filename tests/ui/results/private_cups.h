@@ -13,6 +13,10 @@ namespace corvane::test {
 // and with the test process should it die.
 class PrivateCups {
 public:
+    // The one scheduler of the test process, started on first use: the printing library keeps
+    // talking to the first server it reached, so every test of a process shares it.
+    static PrivateCups& Shared();
+
     PrivateCups();
     ~PrivateCups();
     PrivateCups(const PrivateCups&) = delete;
@@ -20,6 +24,9 @@ public:
 
     // Empty when the scheduler runs with its default queue; otherwise why it does not.
     const QString& failure() const { return failure_; }
+
+    // Removes the queue's file, so that the next job's output can be told from the last one's.
+    void ClearOutput();
 
     // Waits (bounded) until the queue has no job left and its file is written; the PDF, or
     // empty with failure() saying why.
