@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libyaml-cpp-dev
   fonts-liberation2
+  cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

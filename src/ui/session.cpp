@@ -2,12 +2,15 @@
 
 #include "core/exam/paper_refused.h"
 #include "core/platform/platform.h"
+#include "core/results/reset_tables.h"
 #include "ui/exam/dialog1.h"
 #include "ui/exam/dialog2.h"
 #include "ui/exam/dialog4.h"
 #include "ui/exam/form1.h"
 #include "ui/figures/form4.h"
 #include "ui/figures/form5.h"
+#include "ui/results/form2.h"
+#include "ui/results/form3.h"
 #include "ui/selection/dialog.h"
 
 namespace corvane {
@@ -45,6 +48,26 @@ Form1* Session::form1() const {
 }
 void Session::UnloadForm1() {
     form1_.Unload();
+}
+
+Form2& Session::LoadForm2() {
+    return form2_.Load(*this);
+}
+Form2* Session::form2() const {
+    return form2_.get();
+}
+void Session::UnloadForm2() {
+    form2_.Unload();
+}
+
+Form3& Session::LoadForm3(const std::string& reviewedBankNo) {
+    return form3_.Load(*this, reviewedBankNo);
+}
+Form3* Session::form3() const {
+    return form3_.get();
+}
+void Session::UnloadForm3() {
+    form3_.Unload();
 }
 
 Form4& Session::LoadForm4() {
@@ -94,7 +117,23 @@ void Session::OpenExamWindow(const std::string& testName) {
 }
 
 void Session::PaperFinished() {
-    // Marking (MarkPaper) and the result window take the paper from here.
+    try {
+        LoadForm2().MarkPaper();
+    } catch (const PaperRefused& refusal) {
+        platform_.Message(refusal.what());
+    }
+}
+
+void Session::EndExamination() {
+    corvane::EndExamination(state_);
+    UnloadForm1();
+    UnloadForm2();
+    UnloadDialog();
+    LoadDialog();
+}
+
+void Session::BringFigureToFront() {
+    RaiseIfShown(form4());
 }
 
 void Session::BringFiguresAndConfirmationToFront() {

@@ -12,6 +12,8 @@ struct ProgramState;
 class Platform;
 class Dialog;
 class Form1;
+class Form2;
+class Form3;
 class Form4;
 class Form5;
 class Dialog1;
@@ -75,6 +77,15 @@ public:
     Form1* form1() const;
     void UnloadForm1();
 
+    Form2& LoadForm2();
+    Form2* form2() const;
+    void UnloadForm2();
+
+    // The references window of the reviewed row whose "Ques Bank No." cell is given.
+    Form3& LoadForm3(const std::string& reviewedBankNo);
+    Form3* form3() const;
+    void UnloadForm3();
+
     Form4& LoadForm4();
     Form4* form4() const;
     void UnloadForm4();
@@ -93,13 +104,21 @@ public:
     // and unloads the dialog. When the paper is refused, says why and leaves the dialog open.
     void OpenExamWindow(const std::string& testName);
 
-    // The exam window has stopped the countdown of a finished paper: "Get Result", or Finish
-    // once the time is over.
+    // The exam window has stopped the countdown of a finished paper ("Get Result", or Finish
+    // once the time is over): the paper is marked and the result window shows it, the exam
+    // window staying open behind. A paper that cannot be marked is refused with a message.
     void PaperFinished();
+
+    // End of the result window: the tables emptied, the exam window, the result window and
+    // the dialog unloaded, and a fresh dialog shown for the next examination. The figure and
+    // references windows and the small windows stay as they are.
+    void EndExamination();
 
     // Every click on the exam window first raises the figure window and then Dialog1, so that
     // an open figure or confirmation stays in front. A window that is not shown stays hidden.
     void BringFiguresAndConfirmationToFront();
+    // The figure window in front, if it is shown.
+    void BringFigureToFront();
 
 private:
     ProgramState& state_;
@@ -109,6 +128,8 @@ private:
     WindowSlot<Form5> form5_;
     WindowSlot<Dialog> dialog_;
     WindowSlot<Form1> form1_;
+    WindowSlot<Form2> form2_;
+    WindowSlot<Form3> form3_;
     WindowSlot<Form4> form4_;
     WindowSlot<Dialog1> dialog1_;
     WindowSlot<Dialog2> dialog2_;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/platform/platform.h"
+#include "recording_printer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +19,26 @@ public:
     void Quit() override { ++quitCount; }
     std::optional<int> WorkAreaWidthTwips() override { return workAreaWidth; }
     RandomSource& Random() override { return random_; }
+    // A recording document, or PrinterError while `printerInstalled` is false.
+    std::unique_ptr<ReportPrinter> StartReport() override {
+        if (realPrinter) {
+            return realPrinter();
+        }
+        if (!printerInstalled) {
+            throw PrinterError("no default printer");
+        }
+        printed.push_back("start");
+        return std::make_unique<RecordingPrinter>(printed, printerFailsAt);
+    }
 
     std::vector<std::string> messages;
     int quitCount = 0;
     std::optional<int> workAreaWidth = 19200;
+    bool printerInstalled = true;
+    // When set, reports go to this printer instead of being recorded.
+    std::function<std::unique_ptr<ReportPrinter>()> realPrinter;
+    std::optional<int> printerFailsAt;
+    std::vector<std::string> printed;
 
 private:
     RandomSource random_;

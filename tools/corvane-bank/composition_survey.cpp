@@ -99,9 +99,7 @@ NeverDrawn CountNeverDrawn(const ProgramState& state) {
         }
         const int index = cursor++;
         const bool last = index == pool.count - 1;
-        // The survey counts the only entry of a one-entry pool as never drawn, as it always has,
-        // although a first High or Medium pick draws it.
-        if (!CanEverBeDrawn(*level, index, pool.count) || (last && pool.count == 1)) {
+        if (!CanEverBeDrawn(*level, index, pool.count)) {
             ++(last ? count.lastPoolEntry : count.firstLowEntry);
         } else {
             drawable.insert(question);

@@ -36,8 +36,8 @@ std::string ChosenName(const FigureTables& figures) {
         *entry != static_cast<double>(static_cast<std::size_t>(*entry))) {
         throw FigureError("There is no figure " + figures.ChosenFigure + ".");
     }
-    const auto& names =
-        figures.ChosenFigureKind == 1 ? figures.QuestionFigures : figures.AnswerFigures;
+    const auto& names = figures.ChosenFigureKind == kQuestionFigureKind ? figures.QuestionFigures
+                                                                        : figures.AnswerFigures;
     const std::string& name = names[static_cast<std::size_t>(*entry)];
     if (name.empty()) {
         throw FigureError("There is no figure " + figures.ChosenFigure + ".");

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "random_source.h"
+#include "report_printer.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +23,9 @@ public:
     virtual std::optional<int> WorkAreaWidthTwips() = 0;
     // The program's one random engine.
     virtual RandomSource& Random() = 0;
+    // A new document on the system's default printer; throws PrinterError when there is no
+    // default printer or it cannot start a document.
+    virtual std::unique_ptr<ReportPrinter> StartReport() = 0;
 };
 
 } // namespace corvane

@@ -4,10 +4,12 @@
 #include "palette.h"
 
 #include <QCursor>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <utility>
 
 namespace corvane {
 
@@ -16,10 +18,22 @@ ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(te
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    const bool secondOfDouble = std::exchange(inDoubleClick_, false);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        !secondOfDouble) {
         emit clicked();
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton &&
+        isSignalConnected(QMetaMethod::fromSignal(&ClickableLabel::doubleClicked))) {
+        inDoubleClick_ = true;
+        emit doubleClicked();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
 }
 
 const QCursor& ProjectCursor() {

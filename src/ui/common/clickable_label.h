@@ -12,9 +12,16 @@ public:
 
 signals:
     void clicked();
+    // A double click delivers one click and then this. While nothing is connected here, the
+    // second click of a double click is an ordinary click.
+    void doubleClicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool inDoubleClick_ = false;
 };
 
 // The pointer shown over every clickable surface: a small pointing hand drawn in code.

@@ -81,6 +81,14 @@ void NameWindow(QWidget* window, const WindowRow& row) {
     }
 }
 
+void SizeWindow(QWidget* window, const WindowRow& row, bool maximised) {
+    if (maximised) {
+        window->setWindowState(Qt::WindowMaximized);
+    } else {
+        window->resize(ClientSize(row));
+    }
+}
+
 QLabel* MakeLabel(QWidget* parent, const ControlRow& row) {
     QLabel* label = NewLabel<QLabel>(parent, row);
     SetRowLook(label, row);
@@ -103,7 +111,8 @@ ClickableLabel* MakeTextBox(QWidget* parent, const ControlRow& row) {
 
 ClickableLabel* MakeTextBox(QWidget* parent, const ControlArray& array, std::size_t k) {
     ClickableLabel* box = MakeTextBox(parent, array.Element(k));
-    box->setObjectName(QStringLiteral("%1(%2)").arg(Name(array.first.name)).arg(k));
+    box->setObjectName(
+        QStringLiteral("%1(%2)").arg(Name(array.first.name)).arg(array.firstIndex + k));
     return box;
 }
 
@@ -131,6 +140,8 @@ QLineEdit* MakeLineEdit(QWidget* parent, const ControlRow& row) {
 QPlainTextEdit* MakeRichTextBox(QWidget* parent, const ControlRow& row) {
     auto* box = NewPlaced<QPlainTextEdit>(parent, row);
     box->setReadOnly(true);
+    // Lines wrap at the box's width: there is never anything to scroll sideways to.
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetRowLook(box, row);
     return box;
 }

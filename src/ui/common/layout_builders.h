@@ -22,6 +22,8 @@ class ClickableLabel;
 
 // The window's objectName and title.
 void NameWindow(QWidget* window, const WindowRow& row);
+// The window maximised, or at its designed client size.
+void SizeWindow(QWidget* window, const WindowRow& row, bool maximised);
 
 // A label.
 QLabel* MakeLabel(QWidget* parent, const ControlRow& row);

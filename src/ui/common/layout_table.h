@@ -68,13 +68,15 @@ struct WindowRow {
 };
 
 // A control array: element k of `count` stands `k / perColumn` columns and `k % perColumn`
-// rows away from element 0; each element's objectName is "Name(k)".
+// rows away from element 0; each element's objectName is "Name(firstIndex + k)" (an array
+// laid out in several unlike columns is one ControlArray a column).
 struct ControlArray {
     ControlRow first;
     std::size_t count = 0;
     std::size_t perColumn = 0;
     int columnStep = 0; // twips
     int rowStep = 0;
+    std::size_t firstIndex = 0;
 
     constexpr ControlRow Element(std::size_t k) const {
         ControlRow row = first;

@@ -24,6 +24,9 @@ inline constexpr uint32_t kOrange = 0x0080FF;
 inline constexpr uint32_t kBrown = 0x004080;
 inline constexpr uint32_t kNavy = 0x800000;
 inline constexpr uint32_t kDialogGrey = 0xE0E0E0;
+inline constexpr uint32_t kPaleYellow = 0xC0FFFF; // the reviewed question
+inline constexpr uint32_t kPaleOrange = 0xC0E0FF; // the reviewed answers
+inline constexpr uint32_t kPaleCyan = 0xFFFFC0;   // the background information
 
 // The program's pointer: a hand over the clickable surfaces.
 inline constexpr uint32_t kPointerHand = 0xC8ECFF;

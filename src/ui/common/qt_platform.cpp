@@ -2,6 +2,7 @@
 
 #include "bank_text.h"
 #include "geometry.h"
+#include "qt_report_printer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -27,6 +28,10 @@ std::optional<int> QtPlatform::WorkAreaWidthTwips() {
         return std::nullopt;
     }
     return PixelsToTwips(screen->availableGeometry().width());
+}
+
+std::unique_ptr<ReportPrinter> QtPlatform::StartReport() {
+    return StartDefaultPrinterReport();
 }
 
 } // namespace corvane

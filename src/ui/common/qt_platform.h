@@ -4,7 +4,8 @@
 
 namespace corvane {
 
-// The real platform: Qt message boxes, the application's event loop, the primary screen.
+// The real platform: Qt message boxes, the application's event loop, the primary screen and
+// the system's default printer.
 class QtPlatform : public Platform {
 public:
     QtPlatform() = default;
@@ -13,6 +14,7 @@ public:
     void Quit() override;
     std::optional<int> WorkAreaWidthTwips() override;
     RandomSource& Random() override { return random_; }
+    std::unique_ptr<ReportPrinter> StartReport() override;
 
     // True once Quit() was asked, also before the event loop runs.
     bool quitRequested() const { return quitRequested_; }

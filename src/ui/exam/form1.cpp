@@ -25,6 +25,7 @@
 #include "ui/common/clickable_label.h"
 #include "ui/common/geometry.h"
 #include "ui/common/layout_builders.h"
+#include "ui/figures/figure_list.h"
 #include "ui/figures/show_figure.h"
 #include "ui/session.h"
 
@@ -216,12 +217,9 @@ void Form1::Form_Load() {
         QStringLiteral("The 'Tag/Clear' button marks/un-marks a question for later recall."));
     Text3->setText(QStringLiteral("Start the test by clicking the flashing green start button. "));
 
-    if (RecordWorkAreaWidth(state.exam, session_.platform().WorkAreaWidthTwips()) ==
-        ExamWindowSize::Maximised) {
-        setWindowState(Qt::WindowMaximized);
-    } else {
-        resize(ClientSize(kWindow));
-    }
+    SizeWindow(this, kWindow,
+               RecordWorkAreaWidth(state.exam, session_.platform().WorkAreaWidthTwips()) ==
+                   ExamWindowSize::Maximised);
 
     Text2->setText(Text(testName_));
     Label5->setText(Text(MinutesText(AllottedMinutes(state.exam.TotalPoints))));
@@ -276,17 +274,9 @@ void Form1::ApplyAnswerLayout(bool fourAnswers) {
 }
 
 void Form1::FillFigureList() {
-    Combo1->clear();
-    Combo1->setEditText(Text(kExamFigureCaption));
     ProgramState& state = session_.state();
-    const FigureListing listing =
-        corvane::FillFigureList(state.exam, state.figures, session_.root());
-    for (int entry : listing.entries) {
-        Combo1->addItem(Text(FigureItemLabel(entry)));
-    }
-    // Adding the first item selects it; the list shows its caption until a figure is chosen.
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(listing.complete ? Text(kExamFigureCaption) : QString());
+    ShowFigureListing(*Combo1, corvane::FillFigureList(state.exam, state.figures, session_.root()),
+                      kExamFigureCaption);
 }
 
 void Form1::BringToFront() {
@@ -519,12 +509,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::Combo1_Click() {
     BringToFront();
-    const int index = Combo1->currentIndex();
-    if (index < 0) {
-        return;
-    }
-    if (const auto entry = FigureEntryOfLabel(ToBankText(Combo1->itemText(index)))) {
-        ShowFigure(session_, *entry, 1);
+    if (const std::optional<int> entry = ChosenFigureEntry(*Combo1)) {
+        ShowFigure(session_, *entry, kQuestionFigureKind);
     }
 }
 

@@ -14,6 +14,10 @@
 #include "ui/figures/form4_layout.h"
 #include "ui/figures/form5.h"
 #include "ui/figures/form5_layout.h"
+#include "ui/results/form2.h"
+#include "ui/results/form2_layout.h"
+#include "ui/results/form3.h"
+#include "ui/results/form3_layout.h"
 #include "ui/selection/dialog.h"
 #include "ui/selection/dialog_layout.h"
 
@@ -26,7 +30,7 @@
 namespace corvane::test {
 namespace {
 
-enum class Window { Form1, Dialog1, Dialog2, Dialog4, Dialog, Form4, Form5 };
+enum class Window { Form1, Dialog1, Dialog2, Dialog4, Dialog, Form2, Form3, Form4, Form5 };
 
 struct WindowCase {
     const char* name;
@@ -68,6 +72,12 @@ protected:
             return session.LoadDialog4();
         case Window::Dialog:
             return session.LoadDialog();
+        case Window::Form2:
+            return session.LoadForm2();
+        case Window::Form3:
+            // The lists show their captions when the reviewed question has index files.
+            bank.writer().WriteQuestionRefs(kSet, 1, {});
+            return session.LoadForm3("1");
         case Window::Form4:
             return session.LoadForm4();
         case Window::Form5:
@@ -125,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"Dialog2", Window::Dialog2, dialog2_layout::kWindow, dialog2_layout::kControls},
         WindowCase{"Dialog4", Window::Dialog4, dialog4_layout::kWindow, dialog4_layout::kControls},
         WindowCase{"Dialog", Window::Dialog, dialog_layout::kWindow, dialog_layout::kControls},
+        WindowCase{"Form2", Window::Form2, form2_layout::kWindow, form2_layout::kControls},
+        WindowCase{"Form3", Window::Form3, form3_layout::kWindow, form3_layout::kControls},
         WindowCase{"Form4", Window::Form4, form4_layout::kWindow, form4_layout::kControls},
         WindowCase{"Form5", Window::Form5, form5_layout::kWindow, form5_layout::kControls}),
     CaseName{});
@@ -141,6 +153,28 @@ TEST_F(NumberBoxLayoutTest, EveryBoxOfTheArrayStandsWhereItsElementRowSays) {
         ASSERT_EQ(box, static_cast<const QWidget*>(form.Text7[k])) << k;
         EXPECT_EQ(box->geometry(), TwipsRect(boxes.Element(k).rect)) << k;
     }
+}
+
+class ResultGridLayoutTest : public ExamFixture {};
+
+TEST_F(ResultGridLayoutTest, EveryCellOfTheGridStandsWhereItsElementRowSays) {
+    const Form2& form = session.LoadForm2();
+    const auto expect = [&](const ControlArray& column, const auto& cells, std::size_t first) {
+        for (std::size_t r = 0; r < column.count; ++r) {
+            const QString name =
+                QStringLiteral("%1(%2)").arg(QString::fromLatin1(column.first.name)).arg(first + r);
+            const auto* cell = form.findChild<QWidget*>(name);
+            ASSERT_EQ(cell, static_cast<const QWidget*>(cells[first + r])) << name.toStdString();
+            EXPECT_EQ(cell->geometry(), TwipsRect(column.Element(r).rect)) << name.toStdString();
+        }
+    };
+    expect(form2_layout::kNumberCells, form.Text2, 0);
+    expect(form2_layout::kAreaCells, form.Text1, 0);
+    for (const ControlArray& column : form2_layout::kText3Columns) {
+        expect(column, form.Text3, column.firstIndex);
+    }
+    EXPECT_EQ(form.Text2[0]->text(), "    1");
+    EXPECT_EQ(form.Text2[26]->text(), "    27");
 }
 
 } // namespace

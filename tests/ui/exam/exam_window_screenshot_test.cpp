@@ -1,5 +1,6 @@
 #include "core/bank/bank_paths.h"
 #include "exam_fixture.h"
+#include "tests/ui/screenshot.h"
 #include "ui/common/clickable_label.h"
 
 #include <QComboBox>
@@ -46,8 +47,7 @@ std::vector<QuestionSource> MeteorologyPaper() {
     return paper;
 }
 
-// The exam window during a paper, grabbed as the candidate sees it. With CORVANE_SCREENSHOT
-// set to a file name the picture is written there (docs/exam-window.png is made this way).
+// The exam window during a paper, grabbed as the candidate sees it (docs/exam-window.png).
 class ExamWindowScreenshot : public ExamFixture {};
 
 TEST_F(ExamWindowScreenshot, GrabsTheRealWindowDuringAPaper) {
@@ -75,7 +75,7 @@ TEST_F(ExamWindowScreenshot, GrabsTheRealWindowDuringAPaper) {
     EXPECT_EQ(form.Label5->text(), "75.4");
     EXPECT_EQ(form.Combo1->count(), 1);
     EXPECT_TRUE(platform.messages.empty());
-    const QString path = qEnvironmentVariable("CORVANE_SCREENSHOT");
+    const QString path = ScreenshotPath(QStringLiteral("exam-window.png"));
     if (!path.isEmpty()) {
         EXPECT_TRUE(shot.save(path, "PNG"));
     }

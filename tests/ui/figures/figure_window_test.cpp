@@ -1,5 +1,6 @@
 #include "core/bank/bank_paths.h"
 #include "core/bank/read_whole_file.h"
+#include "stored_jpeg.h"
 #include "tests/ui/exam/exam_fixture.h"
 #include "ui/common/geometry.h"
 #include "ui/figures/form4.h"
@@ -15,24 +16,6 @@
 
 namespace corvane::test {
 namespace {
-
-// A JPEG of the given size in the bank's stored form: its first four bytes are "aaaa".
-std::string StoredJpeg(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(30, 90, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPG")) {
-        throw std::runtime_error("no JPEG writer");
-    }
-    std::string stored = bytes.toStdString();
-    if (stored.compare(0, 4, "\xFF\xD8\xFF\xE0") != 0) {
-        throw std::runtime_error("not a JFIF picture");
-    }
-    stored.replace(0, 4, "aaaa");
-    return stored;
-}
 
 const std::vector<std::string> kTwoFigures = {"c12", "c13", "", "", "", "", "", "", "", "", ""};
 

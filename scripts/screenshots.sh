@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Grabs the windows in docs/ anew from the real program (offscreen) and renders a printed
+# report page from a private CUPS scheduler: run after a change to what a window shows.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug
+export QT_QPA_PLATFORM=offscreen
+CORVANE_SCREENSHOTS="$(pwd)/docs" build-test/tests/corvane_ui_tests \
+  --gtest_filter='ExamWindowScreenshot.*:ResultScreenshots.*'

@@ -1,0 +1,96 @@
+#include "form3.h"
+
+#include "core/figures/fill_figure_list.h"
+#include "core/program_state.h"
+#include "form3_layout.h"
+#include "ui/common/layout_builders.h"
+#include "ui/figures/figure_list.h"
+#include "ui/figures/show_figure.h"
+#include "ui/session.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace corvane {
+
+using namespace form3_layout;
+
+Form3::Form3(Session& session, std::string reviewedBankNo)
+    : session_(session), reviewedBankNo_(std::move(reviewedBankNo)) {
+    NameWindow(this, kWindow);
+    Label3 = MakeLabel(this, Row("Label3"));
+    RichTextBox3 = MakeRichTextBox(this, Row("RichTextBox3"));
+    Combo1 = MakeComboBox(this, Row("Combo1"));
+    Label5 = MakeLabel(this, Row("Label5"));
+    Label6 = MakeLabel(this, Row("Label6"));
+    Label7 = MakeLabel(this, Row("Label7"));
+    Label8 = MakeLabel(this, Row("Label8"));
+    RichTextBox4 = MakeRichTextBox(this, Row("RichTextBox4"));
+    RichTextBox5 = MakeRichTextBox(this, Row("RichTextBox5"));
+    RichTextBox6 = MakeRichTextBox(this, Row("RichTextBox6"));
+    RichTextBox7 = MakeRichTextBox(this, Row("RichTextBox7"));
+    Label2 = MakeLabel(this, Row("Label2"));
+    RichTextBox2 = MakeRichTextBox(this, Row("RichTextBox2"));
+    Label1 = MakeLabel(this, Row("Label1"));
+    Text1 = MakeLineEdit(this, Row("Text1"));
+    Text2 = MakeLineEdit(this, Row("Text2"));
+    Command1 = MakeButton(this, Row("Command1"));
+    Combo2 = MakeComboBox(this, Row("Combo2"));
+
+    connect(Combo1, &QComboBox::activated, this, &Form3::Combo1_Click);
+    connect(Combo2, &QComboBox::activated, this, &Form3::Combo2_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+
+    resize(ClientSize(kWindow));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void Form3::Form_Load() {
+    Text1->clear();
+    Text2->clear();
+    ProgramState& state = session_.state();
+    ShowFigureListing(*Combo2,
+                      FillAnswerFigureList(state.exam, state.results, state.figures,
+                                           session_.root(), reviewedBankNo_),
+                      kAnswerGraphicsCaption);
+    ShowFigureListing(*Combo1,
+                      FillQuestionFigureList(state.exam, state.results, state.figures,
+                                             session_.root(), reviewedBankNo_),
+                      kQuestionGraphicsCaption);
+}
+
+void Form3::ShowChosenFigure(const QComboBox& list, int16_t kind) {
+    session_.BringFigureToFront();
+    if (const std::optional<int> entry = ChosenFigureEntry(list)) {
+        ShowFigure(session_, *entry, kind);
+    }
+}
+
+void Form3::Combo1_Click() {
+    ShowChosenFigure(*Combo1, kQuestionFigureKind);
+}
+
+void Form3::Combo2_Click() {
+    ShowChosenFigure(*Combo2, kAnswerFigureKind);
+}
+
+void Form3::Command1_Click() {
+    session_.UnloadForm3();
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    Command1_Click();
+}
+
+} // namespace corvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tests/ui/exam/exam_fixture.h"
+#include "ui/common/clickable_label.h"
+#include "ui/results/form2.h"
+
+#include <string_view>
+
+namespace corvane::test {
+
+// A paper sat in the real exam window and marked by "Get Result": one fixture question per
+// character of the answers, 'r' answered right, 'w' wrong, '-' left blank, 'a' to 'd' that box.
+class ResultFixture : public ExamFixture {
+protected:
+    Form2& SitAndMark(std::string_view answers) {
+        WritePaper(static_cast<int>(answers.size()));
+        Form1& form = OpenAndStart();
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            if (answers[i] == '-') {
+                continue;
+            }
+            form.Text7_Click(static_cast<int>(i));
+            const int shown = AnswerBoxIndex(exam().ShownCorrectLetter[i]);
+            const int box = answers[i] == 'r'   ? shown
+                            : answers[i] == 'w' ? (shown + 1) % 4
+                                                : AnswerBoxIndex(std::string(1, answers[i]));
+            std::array<QPushButton*, 4>{form.Command1, form.Command2, form.Command3,
+                                        form.Command4}[static_cast<std::size_t>(box)]
+                ->click();
+        }
+        form.StopCountdownAndMark();
+        if (!session.form2()) {
+            throw std::runtime_error("the result window did not open");
+        }
+        return *session.form2();
+    }
+
+    // The texts of a column of the grid, rows 0..26.
+    static std::vector<QString> Column(const std::array<ClickableLabel*, kRowsPerPage>& cells) {
+        std::vector<QString> texts;
+        for (const ClickableLabel* cell : cells) {
+            texts.push_back(cell->text());
+        }
+        return texts;
+    }
+};
+
+} // namespace corvane::test
