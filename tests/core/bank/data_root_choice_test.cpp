@@ -1,4 +1,5 @@
 #include "core/bank/data_root_choice.h"
+#include "core/bank/read_whole_file.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_bank.h"
 
@@ -165,9 +166,8 @@ protected:
         }
     }
 
-    std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    static std::string Read(const fs::path& path) {
+        return ReadWholeNativeFile(path, path.string());
     }
 
     void ExpectCompleteWritableCopy() {

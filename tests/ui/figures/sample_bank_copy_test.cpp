@@ -1,4 +1,5 @@
 #include "core/bank/data_root_choice.h"
+#include "core/bank/read_whole_file.h"
 #include "core/program_state.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/temp_bank.h"
@@ -8,7 +9,6 @@
 
 #include <QLabel>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -18,8 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadWholeNativeFile(path, path.string());
 }
 
 // The user's copy of the installed sample bank is a bank the program works on: a figure of
