@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libyaml-cpp-dev
   fonts-liberation2
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
+  librsvg2-bin
+  dpkg-dev file desktop-file-utils appstream man-db groff-base
 )
 
 missing=()

@@ -1,3 +1,4 @@
+#include "core/bank/data_root_choice.h"
 #include "core/program_state.h"
 #include "ui/common/qt_platform.h"
 #include "ui/selection/dialog.h"
@@ -7,12 +8,15 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace {
 
+constexpr int kCannotStart = 1;
 constexpr int kBadUsage = 2;
 constexpr int kNoDisplay = 3;
 
@@ -30,28 +34,80 @@ bool DisplayAvailable() {
 #endif
 }
 
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// The sample bank installed with the program, found from the executable's own folder
+// (<prefix>/bin/../share/corvane/sample-bank), so an installed tree works under any prefix.
+// Read before QApplication exists, which would need a display.
+std::filesystem::path InstalledSampleBank(const char* argv0) {
+    QString executable;
+#ifdef Q_OS_LINUX
+    executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+#endif
+    if (executable.isEmpty()) {
+        QString named = QFile::decodeName(argv0);
+        if (!named.contains(QLatin1Char('/'))) {
+            named = QStandardPaths::findExecutable(named);
+        }
+        executable = QFileInfo(named).canonicalFilePath();
+    }
+    if (executable.isEmpty()) {
+        return {};
+    }
+    return (NativePath(QFileInfo(executable).path()) / CORVANE_INSTALLED_BANK).lexically_normal();
+}
+
+corvane::DataRootPlaces Places(const char* argv0) {
+    corvane::DataRootPlaces places;
+    const QByteArray environment = qgetenv("CORVANE_DATA_ROOT");
+    if (!environment.isEmpty()) {
+        places.environment = std::filesystem::path(environment.toStdString());
+    }
+    places.usualRoot = corvane::DataRoot::Default().native();
+    places.userData = NativePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    places.installedBank = InstalledSampleBank(argv0);
+    return places;
+}
+
+QString OrderText(const corvane::DataRootPlaces& places) {
+    const auto text = [](const std::filesystem::path& path) {
+        return QFile::decodeName(QByteArray::fromStdString(path.string()));
+    };
+    return QStringLiteral("Practice examinations for pilots' theory examinations.\n\n"
+                          "The question bank is the first of:\n"
+                          "  1. the folder given with --data-root;\n"
+                          "  2. the folder in the environment variable CORVANE_DATA_ROOT;\n"
+                          "  3. %1, when it exists;\n"
+                          "  4. %2, a copy of the installed sample bank\n"
+                          "     (%3) that the first start makes.\n"
+                          "A folder given by 1 or 2 that does not exist is refused.")
+        .arg(text(places.usualRoot), text(corvane::UserBankCopy(places.userData)),
+             text(places.installedBank));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Corvane"));
 
-    // The command line is read before Qt needs a display, so --help and a wrong data root
-    // answer on any terminal.
+    // The command line and the data root are settled before Qt needs a display, so --help and
+    // a wrong data root answer on any terminal.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    corvane::DataRootPlaces places = Places(argv[0]);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Practice examinations for pilots' theory examinations."));
+    parser.setApplicationDescription(OrderText(places));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption dataRootOption(
-        QStringList{QStringLiteral("data-root")},
-        QStringLiteral("The question bank's root folder (default: %1).")
-            .arg(QString::fromStdString(corvane::DataRoot::Default().native().string())),
-        QStringLiteral("DIR"));
+    const QCommandLineOption dataRootOption(QStringList{QStringLiteral("data-root")},
+                                            QStringLiteral("The question bank's root folder."),
+                                            QStringLiteral("DIR"));
     parser.addOption(dataRootOption);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "corvane: %s\n", qPrintable(parser.errorText()));
@@ -69,14 +125,21 @@ int main(int argc, char* argv[]) {
         return EXIT_SUCCESS;
     }
 
-    corvane::DataRoot root = corvane::DataRoot::Default();
     if (parser.isSet(dataRootOption)) {
-        root = corvane::DataRoot(parser.value(dataRootOption).toStdString());
+        places.option = NativePath(parser.value(dataRootOption));
     }
-    if (!QFileInfo(QString::fromStdString(root.native().string())).isDir()) {
-        std::fprintf(stderr, "corvane: the data root %s does not exist or is not a folder\n",
-                     root.native().string().c_str());
+    const corvane::DataRootChoice choice = corvane::ChooseDataRoot(places);
+    if (choice.source == corvane::DataRootSource::Refused) {
+        std::fprintf(stderr, "corvane: %s\n", choice.refusal.c_str());
         return kBadUsage;
+    }
+    if (choice.source == corvane::DataRootSource::NewUserCopy) {
+        if (const auto failure = corvane::CopyBank(places.installedBank, choice.root)) {
+            std::fprintf(stderr, "corvane: %s\n", failure->c_str());
+            return kCannotStart;
+        }
+        std::fprintf(stderr, "corvane: copied the sample bank to %s; later starts use this copy\n",
+                     choice.root.string().c_str());
     }
     if (!DisplayAvailable()) {
         std::fprintf(stderr, "corvane: no display available (DISPLAY is not set); run it on a "
@@ -87,10 +150,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     auto state = std::make_unique<corvane::ProgramState>();
     corvane::QtPlatform platform;
-    corvane::Session session(*state, platform, root);
+    corvane::Session session(*state, platform, corvane::DataRoot(choice.root));
     session.LoadDialog();
     if (platform.quitRequested()) {
-        return EXIT_FAILURE;
+        return kCannotStart;
     }
     return QApplication::exec();
 }
