@@ -32,21 +32,32 @@ protected:
 #endif
     }
 
-    // Chooses the area and the test in the test-selection dialog and confirms with OK.
-    Form1& Choose(const QString& area, const QString& test) {
+    // Chooses an area in the test-selection dialog (loading it when there is none).
+    Dialog& ChooseArea(const QString& area) {
         Dialog& dialog = session.dialog() ? *session.dialog() : session.LoadDialog();
         dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(area));
         dialog.Combo1_Click();
+        return dialog;
+    }
+
+    // Chooses the area and the test and confirms with OK: the exam window, if one opened.
+    Form1* Confirm(const QString& area, const QString& test) {
+        Dialog& dialog = ChooseArea(area);
         const auto tests = dialog.List1->findItems(test, Qt::MatchExactly);
         if (tests.size() != 1) {
             throw std::runtime_error("no such test in the sample bank: " + test.toStdString());
         }
         dialog.List1->setCurrentItem(tests.front());
         dialog.OKButton->click();
-        if (!session.form1()) {
+        return session.form1();
+    }
+
+    Form1& Choose(const QString& area, const QString& test) {
+        Form1* form = Confirm(area, test);
+        if (!form) {
             throw std::runtime_error("no exam window for " + test.toStdString());
         }
-        return *session.form1();
+        return *form;
     }
 
     // Answers question `position` in box `letter` ("a" to "d").

@@ -1,6 +1,8 @@
 #include "prepare_paper.h"
 
 #include "core/bank/bank_error.h"
+#include "core/bank/bank_paths.h"
+#include "core/bank/bank_rules.h"
 #include "core/bank/load_question_texts.h"
 #include "core/selection/selection_tables.h"
 #include "draw_answer_order.h"
@@ -8,6 +10,7 @@
 #include "paper_refused.h"
 #include "total_points.h"
 
+#include <algorithm>
 #include <string>
 
 namespace corvane {
@@ -15,6 +18,25 @@ namespace corvane {
 namespace {
 
 constexpr std::size_t kClearedLinks = 501; // link levels and points 0..500
+
+// Every question's Correct file must name one of its answer boxes: without a letter the answer
+// order cannot be drawn and an unanswered question would be marked correct.
+void RefuseQuestionsWithoutACorrectLetter(ExamTables& exam, int length) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(length); ++i) {
+        if (AnswerBoxIndex(exam.CorrectLetter[i]) >= 0) {
+            continue;
+        }
+        for (auto* texts : {&exam.QuestionText, &exam.AnswerTextA, &exam.AnswerTextB,
+                            &exam.AnswerTextC, &exam.AnswerTextD, &exam.CorrectLetter}) {
+            std::fill_n(texts->begin(), length, std::string());
+        }
+        throw PaperRefused("This paper cannot be sat: the correct answer file " +
+                           bank_paths::QuestionFilePath(bank_paths::QuestionFile::Correct,
+                                                        exam.QuestionSetName[i],
+                                                        exam.QuestionBankNo[i]) +
+                           " names none of the letters a to d.");
+    }
+}
 
 } // namespace
 
@@ -43,6 +65,7 @@ void PreparePaper(ExamTables& exam, ComposerTables& composer, const DataRoot& ro
         throw PaperRefused("This paper cannot be sat: the question file " + file +
                            " cannot be read.");
     }
+    RefuseQuestionsWithoutACorrectLetter(exam, length);
     exam.TotalPoints = total;
     DrawAnswerOrder(exam, random);
     exam.CurrentQuestion = 0;

@@ -5,6 +5,7 @@
 #include "core/bank/number_text.h"
 #include "figure_tables.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -61,6 +62,10 @@ UnmaskedFile UnmaskFigureFile(const DataRoot& root, const FigureTables& figures)
         throw FigureError("The figure file " + unmasked.shownPath + " was not found.");
     }
     File file = OpenExisting(unmasked.path);
+    if (!file && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        throw FigureError("The figure file " + unmasked.shownPath +
+                          " cannot be shown: it cannot be written, so it stays masked as stored.");
+    }
     if (!file || std::fread(unmasked.stored.data(), 1, unmasked.stored.size(), file.get()) !=
                      unmasked.stored.size()) {
         throw FigureError(FigureNotShownMessage(unmasked.shownPath));

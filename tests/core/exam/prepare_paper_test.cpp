@@ -81,6 +81,28 @@ TEST_F(PreparePaperTest, AnUnreadableQuestionFileRefusesThePaperAndNamesTheFile)
     EXPECT_EQ(state->exam.ShownCorrectLetter[0], "");
 }
 
+// Without a correct letter no box could hold the correct answer, and an unanswered question
+// would match the empty shown letter at marking.
+TEST_F(PreparePaperTest, ACorrectFileWithoutALetterRefusesThePaperAndLeavesNoTexts) {
+    for (const char* correct : {"", "e", "A", "ab"}) {
+        SCOPED_TRACE(correct);
+        const std::string path =
+            bank_paths::QuestionFilePath(bank_paths::QuestionFile::Correct, "Nav", 2);
+        bank.writer().WriteScrambled(path, correct);
+        try {
+            Prepare();
+            ADD_FAILURE() << "accepted";
+        } catch (const PaperRefused& refusal) {
+            EXPECT_EQ(std::string(refusal.what()),
+                      "This paper cannot be sat: the correct answer file " + path +
+                          " names none of the letters a to d.");
+        }
+        EXPECT_EQ(state->exam.QuestionText[0], "");
+        EXPECT_EQ(state->exam.CorrectLetter[2], "");
+        EXPECT_EQ(state->exam.ShownCorrectLetter[0], "");
+    }
+}
+
 TEST_F(PreparePaperTest, PointsThatAreNotANumberRefuseBeforeAnyFileIsRead) {
     state->exam.QuestionPoints[1] = "x";
     EXPECT_THROW(Prepare(), PaperRefused);

@@ -1,0 +1,284 @@
+#include "authoring/bank_writer.h"
+#include "bank_snapshot.h"
+#include "core/bank/bank_paths.h"
+#include "tests/support/case_name.h"
+#include "tests/ui/sample_bank_fixture.h"
+#include "ui/common/clickable_label.h"
+#include "ui/figures/form4.h"
+#include "ui/results/form3.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+#include <unistd.h>
+
+namespace corvane::test {
+namespace {
+
+namespace paths = bank_paths;
+using paths::QuestionFile;
+
+// The sample bank's "Principles of Flight" test draws only from this set of 35 questions, so a
+// fault written into every question of the set is met by every paper of the test.
+constexpr const char* kSet = "PrinciplesOfFlight";
+constexpr int kSetQuestions = 35;
+const QString kArea = QStringLiteral("PPL Aeroplane");
+const QString kTest = QStringLiteral("Principles of Flight");
+
+void ForEachQuestion(const std::function<void(int)>& fault) {
+    for (int n = 1; n <= kSetQuestions; ++n) {
+        fault(n);
+    }
+}
+
+// How far the candidate goes on the broken bank.
+enum class Road {
+    Start,         // the program starts
+    ChooseArea,    // ... and the area with the broken category file is chosen
+    ChooseTest,    // ... and the test is confirmed
+    ShowFigure,    // ... the paper started and question 1's first figure chosen
+    ReviewFirstRow // ... the paper finished and the first result row reviewed
+};
+
+struct BrokenBank {
+    const char* name;
+    std::function<void(const BankWriter&)> fault;
+    Road road;
+    std::string message;       // part of what the candidate is told; empty: nothing
+    bool quits = false;        // the rules end the program here
+    bool unprivileged = false; // the road is walked without the power to override permissions
+};
+
+std::string TestFile(const char* file) {
+    return paths::TestFolder("PPL Aeroplane", "Principles of Flight") + file;
+}
+
+const BrokenBank kBrokenBanks[] = {
+    {"primary_missing",
+     [](const BankWriter& w) { std::filesystem::remove(w.root().Native(paths::PrimaryList())); },
+     Road::Start, "Corvane cannot start: the list of subject areas", true},
+    {"category_missing",
+     [](const BankWriter& w) {
+         std::filesystem::remove(w.root().Native(paths::CategoryFile("PPL Aeroplane")));
+     },
+     Road::ChooseArea, "There are no Tests entered for this Phase."},
+    {"testdata_five_fields",
+     [](const BankWriter& w) { w.WriteFile(TestFile("TestData.txt"), "POF,30,40,30,6\r\n"); },
+     Road::ChooseTest, "A Test-set has not been prepared for this test!"},
+    {"percentage_not_a_number",
+     [](const BankWriter& w) {
+         w.WriteFile(TestFile("TestData.txt"), "POF\r\nthirty\r\n40\r\n30\r\n6\r\n75\r\n");
+     },
+     Road::ChooseTest, "A Test-set has not been prepared for this test!"},
+    {"points_missing",
+     [](const BankWriter& w) {
+         std::filesystem::remove(
+             w.root().Native(paths::QuestionFilePath(QuestionFile::Points, kSet, 7)));
+     },
+     Road::ChooseTest, "A Test-set has not been prepared for this test!"},
+    {"links_2100",
+     [](const BankWriter& w) {
+         std::string links;
+         for (int k = 0; k < 2100; ++k) {
+             links +=
+                 "0," + std::string(kSet) + "," + std::to_string(k % kSetQuestions + 1) + ",0\r\n";
+         }
+         w.WriteFile(TestFile("QuestionLink.txt"), links);
+     },
+     Road::ChooseTest, "A Test-set has not been prepared for this test!"},
+    {"question_missing",
+     [](const BankWriter& w) {
+         ForEachQuestion([&](int n) {
+             std::filesystem::remove(
+                 w.root().Native(paths::QuestionFilePath(QuestionFile::Question, kSet, n)));
+         });
+     },
+     Road::ChooseTest, "This paper cannot be sat: the question file"},
+    {"question_is_a_folder",
+     [](const BankWriter& w) {
+         ForEachQuestion([&](int n) {
+             const auto file =
+                 w.root().Native(paths::QuestionFilePath(QuestionFile::AnswerB, kSet, n));
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         });
+     },
+     Road::ChooseTest, "This paper cannot be sat: the question file"},
+    {"correct_empty",
+     [](const BankWriter& w) {
+         ForEachQuestion([&](int n) {
+             w.WriteFile(paths::QuestionFilePath(QuestionFile::Correct, kSet, n), "");
+         });
+     },
+     Road::ChooseTest, "This paper cannot be sat"},
+    {"points_all_zero",
+     [](const BankWriter& w) {
+         ForEachQuestion([&](int n) {
+             w.WriteFile(paths::QuestionFilePath(QuestionFile::Points, kSet, n), "0\r\n");
+         });
+     },
+     Road::ChooseTest, "There is a shortage of test questions", true},
+    {"question_text_200kb",
+     [](const BankWriter& w) {
+         std::string text;
+         while (text.size() < 200 * 1024) {
+             text += "Which of the following statements about the polar curve is correct? ";
+         }
+         ForEachQuestion([&](int n) {
+             w.WriteScrambled(paths::QuestionFilePath(QuestionFile::Question, kSet, n), text);
+         });
+     },
+     Road::ReviewFirstRow, ""},
+    {"comments_missing",
+     [](const BankWriter& w) {
+         ForEachQuestion([&](int n) {
+             std::filesystem::remove(w.root().Native(paths::RefsFile(kSet, n, "Comments.txt")));
+         });
+     },
+     Road::ReviewFirstRow, "There is no refference for this question."},
+    {"figure_missing",
+     [](const BankWriter& w) {
+         ForEachQuestion([&](int n) {
+             w.WriteFigureIndex(paths::RefsFile(kSet, n, "FigArray.txt"), {"no_such_figure"});
+         });
+     },
+     Road::ShowFigure, "was not found"},
+    {"figure_not_a_jpeg",
+     [](const BankWriter& w) {
+         w.WriteFile(paths::FigureFile("not_a_picture"), "aaaa this is no picture at all");
+         ForEachQuestion([&](int n) {
+             w.WriteFigureIndex(paths::RefsFile(kSet, n, "FigArray.txt"), {"not_a_picture"});
+         });
+     },
+     Road::ShowFigure, "cannot be shown"},
+    {"figure_name_climbs_out",
+     [](const BankWriter& w) {
+         ForEachQuestion([&](int n) {
+             w.WriteFigureIndex(paths::RefsFile(kSet, n, "FigArray.txt"),
+                                {"..\\..\\History\\Disabled"});
+         });
+     },
+     Road::ShowFigure, "is not allowed"},
+    {"figure_read_only",
+     [](const BankWriter& w) {
+         std::filesystem::permissions(w.root().Native(paths::FigureFile("drag_speed")),
+                                      std::filesystem::perms::owner_read |
+                                          std::filesystem::perms::group_read |
+                                          std::filesystem::perms::others_read);
+         ForEachQuestion([&](int n) {
+             w.WriteFigureIndex(paths::RefsFile(kSet, n, "FigArray.txt"), {"drag_speed"});
+         });
+     },
+     Road::ShowFigure, "cannot be written, so it stays masked as stored", false, true},
+};
+
+// Root writes into read-only files: for the road, the test takes the rights of an ordinary
+// user and gives them back after.
+class Unprivileged {
+public:
+    explicit Unprivileged(bool wanted) : active_(wanted && ::geteuid() == 0) {
+        if (active_ && ::seteuid(kNobody) != 0) {
+            active_ = false;
+            ADD_FAILURE() << "could not take an ordinary user's rights";
+        }
+    }
+    ~Unprivileged() {
+        if (active_ && ::seteuid(0) != 0) {
+            ADD_FAILURE() << "could not take the test's rights back";
+        }
+    }
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool active_;
+};
+
+class BrokenBankRoad : public SampleBankFixture, public ::testing::WithParamInterface<BrokenBank> {
+protected:
+    void Walk(Road road) {
+        if (road == Road::Start) {
+            session.LoadDialog();
+            return;
+        }
+        if (road == Road::ChooseArea) {
+            ChooseArea(kArea);
+            return;
+        }
+        Form1* form = Confirm(kArea, kTest);
+        if (road == Road::ChooseTest || !form) {
+            return;
+        }
+        QTest::mouseClick(form->Label16, Qt::LeftButton);
+        if (road == Road::ShowFigure) {
+            ASSERT_GT(form->Combo1->count(), 0);
+            form->Combo1->setCurrentIndex(0);
+            form->Combo1_Click();
+            return;
+        }
+        FinishAndGetResult(*form).Text1_Click(0);
+    }
+
+    // Where the rules let the candidate go on, the next step works.
+    void ExpectUsable(Road road) {
+        switch (road) {
+        case Road::Start:
+            return;
+        case Road::ChooseArea:
+        case Road::ChooseTest:
+            // The dialog stays, and a test of sound sets can be sat.
+            ASSERT_NE(session.dialog(), nullptr);
+            EXPECT_TRUE(session.dialog()->isVisible());
+            EXPECT_NE(
+                Confirm(QStringLiteral("Refresher Papers"), QStringLiteral("Air Law Refresher")),
+                nullptr);
+            return;
+        case Road::ShowFigure: {
+            // No picture stands in for the figure, and the paper goes on.
+            EXPECT_EQ(session.form4(), nullptr);
+            Form1& form = *session.form1();
+            QTest::mouseClick(form.Label21, Qt::LeftButton);
+            EXPECT_EQ(exam().CurrentQuestion, 1);
+            return;
+        }
+        case Road::ReviewFirstRow:
+            ASSERT_NE(session.form2(), nullptr);
+            QTest::mouseClick(session.form2()->Command2, Qt::LeftButton); // End
+            ASSERT_NE(session.dialog(), nullptr);
+            EXPECT_TRUE(session.dialog()->isVisible());
+            return;
+        }
+    }
+};
+
+TEST_P(BrokenBankRoad, SaysWhatIsWrongStaysUsableAndWritesNothing) {
+    const BrokenBank& c = GetParam();
+    c.fault(BankWriter(bank.root()));
+    const BankSnapshot before = SnapshotOf(bank.root().native());
+
+    {
+        const Unprivileged rights(c.unprivileged);
+        Walk(c.road);
+    }
+
+    if (c.message.empty()) {
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    } else {
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages.front().find(c.message), std::string::npos)
+            << platform.messages.front();
+    }
+    EXPECT_EQ(platform.quitCount, c.quits ? 1 : 0);
+    if (!c.quits) {
+        ExpectUsable(c.road);
+    }
+    EXPECT_EQ(SnapshotOf(bank.root().native()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenBankRoad, ::testing::ValuesIn(kBrokenBanks), CaseName{});
+
+} // namespace
+} // namespace corvane::test
