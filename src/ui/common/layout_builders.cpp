@@ -164,6 +164,10 @@ QComboBox* MakeComboBox(QWidget* parent, const ControlRow& row) {
     auto* combo = NewPlaced<QComboBox>(parent, row);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Typing only edits the text: nothing is completed, and Return or leaving the field does
+    // not choose the item that the text names (QComboBox would, and emit activated).
+    combo->setCompleter(nullptr);
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
     SetRowLook(combo, row);
     combo->setEditText(FromBankText(row.caption));
     return combo;

@@ -45,7 +45,8 @@ QPlainTextEdit* MakeRichTextBox(QWidget* parent, const ControlRow& row);
 // answers).
 QPlainTextEdit* MakeAnswerPane(QWidget* parent, const ControlRow& row);
 QPushButton* MakeButton(QWidget* parent, const ControlRow& row);
-// An editable combo box that never inserts what is typed; the caption is its text.
+// An editable combo box whose typed text never inserts nor chooses an item; the caption is
+// its text.
 QComboBox* MakeComboBox(QWidget* parent, const ControlRow& row);
 // A list box of single selection.
 QListWidget* MakeListBox(QWidget* parent, const ControlRow& row);

@@ -74,10 +74,7 @@ Dialog::Dialog(Session& session) : session_(session) {
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap::fromImage(DrawBanner()));
     Text3 = MakeLineEdit(this, Row("Text3"));
-    // Typing only edits the text: nothing is completed, inserted or chosen by it.
     Combo1 = MakeComboBox(this, Row("Combo1"));
-    Combo1->setCompleter(nullptr);
-    disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
     List1 = MakeListBox(this, Row("List1"));
     // A double click anywhere in the list confirms, on a test or not.
     List1->viewport()->installEventFilter(this);
