@@ -12,6 +12,8 @@ packages=(
   xvfb xauth x11-utils openbox metacity xdotool
   locales
 )
+# xvfb ... xdotool: the window-manager tests on a private X server (tests/x11); locales: the
+# sources from which the tests compile a German locale of their own (a decimal comma).
 
 missing=()
 for package in "${packages[@]}"; do
@@ -20,21 +22,15 @@ for package in "${packages[@]}"; do
   fi
 done
 
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all build packages are installed"
+  exit 0
+fi
+
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
-
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: all build packages are installed"
-else
-  echo "setup: installing ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-# A German locale, for the tests that show numbers keep '.' under a decimal comma.
-if ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
-  echo "setup: generating the locale de_DE.UTF-8"
-  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+echo "setup: installing ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
