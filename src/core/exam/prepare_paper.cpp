@@ -1,6 +1,7 @@
 #include "prepare_paper.h"
 
 #include "core/bank/bank_error.h"
+#include "core/bank/data_root.h"
 #include "core/bank/load_question_texts.h"
 #include "core/selection/selection_tables.h"
 #include "draw_answer_order.h"
@@ -39,7 +40,9 @@ void PreparePaper(ExamTables& exam, ComposerTables& composer, const DataRoot& ro
     try {
         LoadQuestionTexts(exam, root);
     } catch (const BankError& error) {
-        const std::string file = error.path().empty() ? error.what() : error.path();
+        // The file as it is named on this machine.
+        const std::string file =
+            error.path().empty() ? error.what() : root.Native(error.path()).string();
         throw PaperRefused("This paper cannot be sat: the question file " + file +
                            " cannot be read.");
     }

@@ -98,7 +98,8 @@ void Dialog::Form_Load() {
     try {
         ReadCategoryFile(state.selection.AreaList, session_.root(), primary);
     } catch (const BankError& error) {
-        session_.platform().Message("Corvane cannot start: the list of subject areas " + primary +
+        session_.platform().Message("Corvane cannot start: the list of subject areas " +
+                                    session_.root().Native(primary).string() +
                                     " could not be read (" + Reason(error) + ").");
         session_.platform().Quit();
         return;
