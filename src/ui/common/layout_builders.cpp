@@ -4,6 +4,7 @@
 #include "clickable_label.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace corvane {
 
@@ -87,6 +89,20 @@ void SizeWindow(QWidget* window, const WindowRow& row, bool maximised) {
     } else {
         window->resize(ClientSize(row));
     }
+}
+
+void CentreWindow(QWidget* window, const QWidget* over) {
+    QRect area;
+    if (over && over->isVisible()) {
+        area = over->frameGeometry();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    } else {
+        return;
+    }
+    QRect frame(QPoint(), window->frameGeometry().size());
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
 }
 
 QLabel* MakeLabel(QWidget* parent, const ControlRow& row) {

@@ -24,6 +24,9 @@ class ClickableLabel;
 void NameWindow(QWidget* window, const WindowRow& row);
 // The window maximised, or at its designed client size.
 void SizeWindow(QWidget* window, const WindowRow& row, bool maximised);
+// Places the window's centre on the centre of `over` when that window is shown, else on the
+// centre of the primary screen's work area.
+void CentreWindow(QWidget* window, const QWidget* over = nullptr);
 
 // A label.
 QLabel* MakeLabel(QWidget* parent, const ControlRow& row);
