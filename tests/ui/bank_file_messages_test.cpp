@@ -18,10 +18,6 @@ struct MessageCase {
     std::string before, after;
 };
 
-void PrintTo(const MessageCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 // A message about a bank file names the file as it is on this machine, under the data root
 // the program was given, never in the bank's own C:\Corvane\ form.
 class BankFileMessageTest : public ExamFixture, public ::testing::WithParamInterface<MessageCase> {

@@ -36,10 +36,6 @@ struct StackingCase {
     Scene scene;
 };
 
-void PrintTo(const StackingCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 // Under a real window manager (the run names it) a click on the blue backdrop leaves the
 // program's windows above it: every shown window stays above the backdrop, and the window in
 // use is on top and active again.

@@ -14,10 +14,6 @@ struct SmallCase {
     Small window;
 };
 
-void PrintTo(const SmallCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 // The confirmations and the five-minute warning open centred on the exam window wherever it
 // stands, not at the screen's corner over the number list.
 class SmallWindowPositionTest : public ExamFixture,

@@ -20,10 +20,6 @@ struct ListCase {
     List list;
 };
 
-void PrintTo(const ListCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 // The three figure lists: what is typed into a list's text field chooses nothing, whatever
 // it names; an item chosen from the drop-down list shows its figure.
 class FigureListTypingTest : public ResultFixture, public ::testing::WithParamInterface<ListCase> {
