@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own (Xvfb on a free display), under a real window
 # manager when one is named, and stops both on every way out:
-#   with_private_display.sh [--wm openbox|metacity] [--dpi N] -- command [arguments...]
+#   with_private_display.sh [--wm openbox|metacity] [--dpi N] [--screen WxH] -- command [args...]
 # The command sees DISPLAY and QT_QPA_PLATFORM=xcb, and HOME and XDG_* in a temporary folder,
 # so neither the window manager nor the program touches the machine's own settings. The
 # command's exit status is the script's; a server or window manager that does not come up
@@ -10,10 +10,12 @@ set -uo pipefail
 
 wm=""
 dpi=96
+screen=1280x1024
 while [ $# -gt 0 ]; do
   case "$1" in
     --wm) wm=$2; shift 2 ;;
     --dpi) dpi=$2; shift 2 ;;
+    --screen) screen=$2; shift 2 ;;
     --) shift; break ;;
     *) echo "with_private_display: unknown option $1" >&2; exit 2 ;;
   esac
@@ -65,13 +67,20 @@ unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
 command -v Xvfb >/dev/null || fail "Xvfb could not start: it is not installed (package xvfb)"
 # Xvfb picks a free display and writes its number once it accepts clients; it ends with this
 # script even when the script is killed outright (parent-death signal).
-setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp \
+setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp -noreset \
   3>"$folder/display" 2>"$folder/xvfb.log" &
 xvfb_pid=$!
 if ! wait_for 30 "$xvfb_pid" test -s "$folder/display"; then
   fail "Xvfb could not start: $(tail -n 1 "$folder/xvfb.log" 2>/dev/null)"
 fi
 export DISPLAY=":$(head -n 1 "$folder/display")"
+# A desktop announces its resolution to programs as the resource Xft.dpi (Qt reads its scale
+# from it); the server's own -dpi only sets the screen's physical size.
+if [ "$dpi" != 96 ]; then
+  command -v xprop >/dev/null || fail "xprop is not installed (package x11-utils)"
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi
+" || fail "could not set Xft.dpi on $DISPLAY"
+fi
 
 if [ -n "$wm" ]; then
   command -v "$wm" >/dev/null || fail "$wm could not start: it is not installed (package $wm)"

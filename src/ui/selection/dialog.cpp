@@ -13,6 +13,7 @@
 #include "ui/common/bank_text.h"
 #include "ui/common/geometry.h"
 #include "ui/common/layout_builders.h"
+#include "ui/common/screen_pixels.h"
 #include "ui/figures/form5.h"
 #include "ui/session.h"
 
@@ -72,7 +73,7 @@ Dialog::Dialog(Session& session) : session_(session) {
 
     Image1 = MakeImage(this, Row("Image1"));
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(DrawBanner()));
+    Image1->setPixmap(QPixmap::fromImage(DrawBanner(ScreenPixelRatio())));
     Text3 = MakeLineEdit(this, Row("Text3"));
     Combo1 = MakeComboBox(this, Row("Combo1"));
     List1 = MakeListBox(this, Row("List1"));
