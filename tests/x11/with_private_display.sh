@@ -67,11 +67,13 @@ unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
 command -v Xvfb >/dev/null || fail "Xvfb could not start: it is not installed (package xvfb)"
 # Xvfb picks a free display and writes its number once it accepts clients; it ends with this
 # script even when the script is killed outright (parent-death signal).
-setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp -noreset \
-  3>"$folder/display" 2>"$folder/xvfb.log" &
+# -noreset: the server keeps its root window's resources when its last client leaves.
+setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" \
+  -nolisten tcp -noreset 3>"$folder/display" 2>"$folder/xvfb.log" &
 xvfb_pid=$!
 if ! wait_for 30 "$xvfb_pid" test -s "$folder/display"; then
-  fail "Xvfb could not start: $(tail -n 1 "$folder/xvfb.log" 2>/dev/null)"
+  reason=$(tail -n 1 "$folder/xvfb.log" 2>/dev/null)
+  fail "Xvfb could not start${reason:+: $reason}"
 fi
 export DISPLAY=":$(head -n 1 "$folder/display")"
 # A desktop announces its resolution to programs as the resource Xft.dpi (Qt reads its scale
@@ -94,7 +96,8 @@ if [ -n "$wm" ]; then
   # A window manager announces itself on the root window once it manages windows.
   managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   if ! wait_for 30 "$wm_pid" managing; then
-    fail "$wm could not start on $DISPLAY: $(tail -n 1 "$folder/wm.log" 2>/dev/null)"
+    reason=$(tail -n 1 "$folder/wm.log" 2>/dev/null)
+    fail "$wm could not start on $DISPLAY${reason:+: $reason}"
   fi
 fi
 
