@@ -11,7 +11,11 @@ packages=(
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
   librsvg2-bin
   dpkg-dev file desktop-file-utils appstream man-db groff-base
+  xvfb xauth x11-utils openbox metacity xdotool
+  locales
 )
+# xvfb ... xdotool: the window-manager tests on a private X server (tests/x11); locales: the
+# sources from which the tests compile a German locale of their own (a decimal comma).
 
 missing=()
 for package in "${packages[@]}"; do

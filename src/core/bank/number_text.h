@@ -24,7 +24,7 @@ double RoundHalfEven(double value);
 std::optional<int16_t> ToInt16(double value);
 
 // Plain decimal text of a number: no blanks, no leading zeros, no trailing ".0"
-// (59.9 -> "59.9", 59.0 -> "59").
+// (59.9 -> "59.9", 59.0 -> "59"), with '.' whatever the locale.
 std::string DecimalText(double value);
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "core/bank/bank_error.h"
 #include "core/bank/bank_paths.h"
 #include "core/bank/bank_rules.h"
+#include "core/bank/data_root.h"
 #include "core/bank/load_question_texts.h"
 #include "core/selection/selection_tables.h"
 #include "draw_answer_order.h"
@@ -21,7 +22,7 @@ constexpr std::size_t kClearedLinks = 501; // link levels and points 0..500
 
 // Every question's Correct file must name one of its answer boxes: without a letter the answer
 // order cannot be drawn and an unanswered question would be marked correct.
-void RefuseQuestionsWithoutACorrectLetter(ExamTables& exam, int length) {
+void RefuseQuestionsWithoutACorrectLetter(ExamTables& exam, const DataRoot& root, int length) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(length); ++i) {
         if (AnswerBoxIndex(exam.CorrectLetter[i]) >= 0) {
             continue;
@@ -30,10 +31,11 @@ void RefuseQuestionsWithoutACorrectLetter(ExamTables& exam, int length) {
                             &exam.AnswerTextC, &exam.AnswerTextD, &exam.CorrectLetter}) {
             std::fill_n(texts->begin(), length, std::string());
         }
-        throw PaperRefused("This paper cannot be sat: the correct answer file " +
-                           bank_paths::QuestionFilePath(bank_paths::QuestionFile::Correct,
-                                                        exam.QuestionSetName[i],
-                                                        exam.QuestionBankNo[i]) +
+        const std::string file = root.Native(bank_paths::QuestionFilePath(
+                                                 bank_paths::QuestionFile::Correct,
+                                                 exam.QuestionSetName[i], exam.QuestionBankNo[i]))
+                                     .string();
+        throw PaperRefused("This paper cannot be sat: the correct answer file " + file +
                            " names none of the letters a to d.");
     }
 }
@@ -61,11 +63,13 @@ void PreparePaper(ExamTables& exam, ComposerTables& composer, const DataRoot& ro
     try {
         LoadQuestionTexts(exam, root);
     } catch (const BankError& error) {
-        const std::string file = error.path().empty() ? error.what() : error.path();
+        // The file as it is named on this machine.
+        const std::string file =
+            error.path().empty() ? error.what() : root.Native(error.path()).string();
         throw PaperRefused("This paper cannot be sat: the question file " + file +
                            " cannot be read.");
     }
-    RefuseQuestionsWithoutACorrectLetter(exam, length);
+    RefuseQuestionsWithoutACorrectLetter(exam, root, length);
     exam.TotalPoints = total;
     DrawAnswerOrder(exam, random);
     exam.CurrentQuestion = 0;

@@ -54,8 +54,8 @@ std::string ChosenName(const FigureTables& figures) {
 
 UnmaskedFile UnmaskFigureFile(const DataRoot& root, const FigureTables& figures) {
     UnmaskedFile unmasked;
-    unmasked.shownPath = bank_paths::FigureFile(ChosenName(figures));
-    unmasked.path = root.Native(unmasked.shownPath);
+    unmasked.path = root.Native(bank_paths::FigureFile(ChosenName(figures)));
+    unmasked.shownPath = unmasked.path.string();
 
     std::error_code error;
     if (!std::filesystem::is_regular_file(unmasked.path, error)) {

@@ -31,7 +31,7 @@ inline std::string_view AsText(const FigureStartBytes& bytes) {
 // A figure file while its picture can be read.
 struct UnmaskedFile {
     std::filesystem::path path;
-    std::string shownPath;   // the bank's form of the path, for messages
+    std::string shownPath;   // the path as messages name it: the file on this machine
     FigureStartBytes stored; // the first four bytes as the bank had them
 };
 

@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "palette.h"
+#include "screen_pixels.h"
 
 #include <QCursor>
 #include <QMetaMethod>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <cmath>
 #include <utility>
 
 namespace corvane {
@@ -38,8 +40,7 @@ void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 const QCursor& ProjectCursor() {
     static const QCursor cursor = [] {
-        QPixmap pixmap(32, 32);
-        pixmap.fill(Qt::transparent);
+        QPixmap pixmap = ScreenPixmap(32, 32);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         // A raised index finger over a closed hand, the tip at (9, 1).
@@ -53,7 +54,10 @@ const QCursor& ProjectCursor() {
         painter.drawLine(QPointF(16.5, 13), QPointF(16.5, 18));
         painter.drawLine(QPointF(20.5, 13), QPointF(20.5, 18));
         painter.end();
-        return QCursor(pixmap, 9, 1);
+        // X11 takes the hot spot in the picture's device pixels.
+        const double ratio = pixmap.devicePixelRatio();
+        return QCursor(pixmap, static_cast<int>(std::lround(9 * ratio)),
+                       static_cast<int>(std::lround(1 * ratio)));
     }();
     return cursor;
 }

@@ -4,6 +4,7 @@
 #include "clickable_label.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace corvane {
 
@@ -89,6 +91,20 @@ void SizeWindow(QWidget* window, const WindowRow& row, bool maximised) {
     }
 }
 
+void CentreWindow(QWidget* window, const QWidget* over) {
+    QRect area;
+    if (over && over->isVisible()) {
+        area = over->frameGeometry();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    } else {
+        return;
+    }
+    QRect frame(QPoint(), window->frameGeometry().size());
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
 QLabel* MakeLabel(QWidget* parent, const ControlRow& row) {
     QLabel* label = NewLabel<QLabel>(parent, row);
     SetRowLook(label, row);
@@ -164,6 +180,10 @@ QComboBox* MakeComboBox(QWidget* parent, const ControlRow& row) {
     auto* combo = NewPlaced<QComboBox>(parent, row);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Typing only edits the text: nothing is completed, and Return or leaving the field does
+    // not choose the item that the text names (QComboBox would, and emit activated).
+    combo->setCompleter(nullptr);
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
     SetRowLook(combo, row);
     combo->setEditText(FromBankText(row.caption));
     return combo;

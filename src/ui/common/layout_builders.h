@@ -24,6 +24,9 @@ class ClickableLabel;
 void NameWindow(QWidget* window, const WindowRow& row);
 // The window maximised, or at its designed client size.
 void SizeWindow(QWidget* window, const WindowRow& row, bool maximised);
+// Places the window's centre on the centre of `over` when that window is shown, else on the
+// centre of the primary screen's work area.
+void CentreWindow(QWidget* window, const QWidget* over = nullptr);
 
 // A label.
 QLabel* MakeLabel(QWidget* parent, const ControlRow& row);
@@ -45,7 +48,8 @@ QPlainTextEdit* MakeRichTextBox(QWidget* parent, const ControlRow& row);
 // answers).
 QPlainTextEdit* MakeAnswerPane(QWidget* parent, const ControlRow& row);
 QPushButton* MakeButton(QWidget* parent, const ControlRow& row);
-// An editable combo box that never inserts what is typed; the caption is its text.
+// An editable combo box whose typed text never inserts nor chooses an item; the caption is
+// its text.
 QComboBox* MakeComboBox(QWidget* parent, const ControlRow& row);
 // A list box of single selection.
 QListWidget* MakeListBox(QWidget* parent, const ControlRow& row);

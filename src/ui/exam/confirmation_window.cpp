@@ -1,7 +1,9 @@
 #include "confirmation_window.h"
 
+#include "form1.h"
 #include "ui/common/bank_text.h"
 #include "ui/common/layout_builders.h"
+#include "ui/session.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,6 +19,11 @@ ConfirmationWindow::ConfirmationWindow(Session& session, const Layout& layout)
     Text1 = MakeRichTextBox(this, layout.Text1);
     CancelButton = MakeButton(this, layout.CancelButton);
     OKButton = MakeButton(this, layout.OKButton);
+}
+
+void ConfirmationWindow::showEvent(QShowEvent* event) {
+    CentreWindow(this, session_.form1());
+    QWidget::showEvent(event);
 }
 
 void ConfirmationWindow::ShowMessage(std::string_view message) {

@@ -38,6 +38,9 @@ public:
     QPushButton* OKButton = nullptr;
 
 protected:
+    // Opens centred on the exam window.
+    void showEvent(QShowEvent* event) override;
+
     Session& session_;
 };
 

@@ -20,6 +20,10 @@ public:
     QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;
 
+protected:
+    // Opens centred on the exam window.
+    void showEvent(QShowEvent* event) override;
+
 private:
     Session& session_;
 };

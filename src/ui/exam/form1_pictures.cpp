@@ -3,14 +3,14 @@
 #include "form1_layout.h"
 #include "ui/common/geometry.h"
 #include "ui/common/palette.h"
+#include "ui/common/screen_pixels.h"
 
 #include <QPainter>
 
 namespace corvane {
 
 QPixmap BulletPicture(int side) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = ScreenPixmap(side, side);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -22,7 +22,7 @@ QPixmap BulletPicture(int side) {
 }
 
 QPixmap FlagPicture(int side) {
-    QPixmap pixmap(side, side);
+    QPixmap pixmap = ScreenPixmap(side, side);
     pixmap.fill(VbColor(form1_layout::kFlagGround));
     QPainter painter(&pixmap);
     const double cell = side / 5.0;

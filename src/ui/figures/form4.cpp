@@ -5,11 +5,9 @@
 #include "ui/common/layout_builders.h"
 #include "ui/session.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 
 namespace corvane {
 
@@ -20,11 +18,7 @@ Form4::Form4(Session& session) : session_(session) {
     setAttribute(Qt::WA_DeleteOnClose);
     NameWindow(this, kWindow);
     resize(ClientSize(kWindow));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreWindow(this);
     Image1 = MakeImage(this, Row("Image1"));
     Image1->setScaledContents(false);
 }

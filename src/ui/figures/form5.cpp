@@ -5,19 +5,77 @@
 #include "ui/common/layout_builders.h"
 #include "ui/session.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QWindow>
+#include <algorithm>
 
 namespace corvane {
 
+namespace {
+
+// A window a candidate works in: shown, and not a menu, tooltip or the like.
+bool IsWorkWindow(const QWindow* window) {
+    if (!window || !window->isVisible()) {
+        return false;
+    }
+    const Qt::WindowType type = window->type();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
+} // namespace
+
 Form5::Form5(Session& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), session_(session) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
+      session_(session) {
     NameWindow(this, form5_layout::kWindow);
     setAttribute(Qt::WA_StyledBackground);
     SetBackColor(this, *form5_layout::kWindow.back);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Form5::NoteActiveWindow);
 }
 
 void Form5::Form_Click() {
     lower();
+}
+
+void Form5::NoteActiveWindow(QWindow* window) {
+    if (!window || window == windowHandle()) {
+        return;
+    }
+    std::erase_if(recentlyActive_,
+                  [window](const QPointer<QWindow>& seen) { return !seen || seen == window; });
+    recentlyActive_.emplace_back(window);
+}
+
+QWindow* Form5::WindowInUse() const {
+    for (auto seen = recentlyActive_.rbegin(); seen != recentlyActive_.rend(); ++seen) {
+        if (IsWorkWindow(*seen)) {
+            return *seen;
+        }
+    }
+    // None was active yet (the backdrop is shown before the dialog): any shown window.
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window != windowHandle() && IsWorkWindow(window)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void Form5::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) {
+        return;
+    }
+    if (isActiveWindow()) {
+        if (QWindow* inUse = WindowInUse()) {
+            inUse->raise();
+            inUse->requestActivate();
+        }
+    } else {
+        lower();
+    }
 }
 
 void Form5::mouseReleaseEvent(QMouseEvent* event) {

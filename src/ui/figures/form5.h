@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
+
+class QWindow;
 
 namespace corvane {
 
@@ -8,6 +12,12 @@ class Session;
 
 // The blue backdrop that covers the screen behind every other window of the program. The
 // test-selection dialog places and shows it; a click on it sends it behind the others.
+//
+// It asks the window manager to keep it below the other windows. Some window managers
+// (openbox) still put a full-screen window over every other while it has the focus, and ignore
+// a request to lower it then; so the backdrop never keeps the focus: activated (clicked, or
+// reached by cycling the windows) it hands the focus back to the window in use, the one most
+// recently active that is still shown, and lowers itself once it has lost the focus.
 class Form5 : public QWidget {
     Q_OBJECT
 public:
@@ -15,11 +25,19 @@ public:
 
     void Form_Click();
 
+    // The shown window of the program that was active most recently; none when no other window
+    // of the program is shown.
+    QWindow* WindowInUse() const;
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void NoteActiveWindow(QWindow* window);
+
     Session& session_;
+    std::vector<QPointer<QWindow>> recentlyActive_; // the most recent last
 };
 
 } // namespace corvane

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace corvane {
 
@@ -137,8 +138,11 @@ void PaintName(QPainter& painter) {
 
 } // namespace
 
-QImage DrawBanner() {
-    QImage banner(kBannerWidth, kBannerHeight, QImage::Format_RGB32);
+QImage DrawBanner(double devicePixelRatio) {
+    QImage banner(static_cast<int>(std::ceil(kBannerWidth * devicePixelRatio)),
+                  static_cast<int>(std::ceil(kBannerHeight * devicePixelRatio)),
+                  QImage::Format_RGB32);
+    banner.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&banner);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -8,7 +8,8 @@ inline constexpr int kBannerWidth = 367;
 inline constexpr int kBannerHeight = 280;
 
 // The banner of the test-selection dialog, drawn here rather than shipped as a picture: a dawn
-// sky over a runway, a light aircraft climbing away and the product's name.
-QImage DrawBanner();
+// sky over a runway, a light aircraft climbing away and the product's name. It is
+// kBannerWidth x kBannerHeight logical pixels, with device pixels at the given ratio.
+QImage DrawBanner(double devicePixelRatio = 1.0);
 
 } // namespace corvane

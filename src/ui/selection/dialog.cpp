@@ -13,6 +13,7 @@
 #include "ui/common/bank_text.h"
 #include "ui/common/geometry.h"
 #include "ui/common/layout_builders.h"
+#include "ui/common/screen_pixels.h"
 #include "ui/figures/form5.h"
 #include "ui/session.h"
 
@@ -72,12 +73,9 @@ Dialog::Dialog(Session& session) : session_(session) {
 
     Image1 = MakeImage(this, Row("Image1"));
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(DrawBanner()));
+    Image1->setPixmap(QPixmap::fromImage(DrawBanner(ScreenPixelRatio())));
     Text3 = MakeLineEdit(this, Row("Text3"));
-    // Typing only edits the text: nothing is completed, inserted or chosen by it.
     Combo1 = MakeComboBox(this, Row("Combo1"));
-    Combo1->setCompleter(nullptr);
-    disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
     List1 = MakeListBox(this, Row("List1"));
     // A double click anywhere in the list confirms, on a test or not.
     List1->viewport()->installEventFilter(this);
@@ -101,7 +99,8 @@ void Dialog::Form_Load() {
     try {
         ReadCategoryFile(state.selection.AreaList, session_.root(), primary);
     } catch (const BankError& error) {
-        session_.platform().Message("Corvane cannot start: the list of subject areas " + primary +
+        session_.platform().Message("Corvane cannot start: the list of subject areas " +
+                                    session_.root().Native(primary).string() +
                                     " could not be read (" + Reason(error) + ").");
         session_.platform().Quit();
         return;

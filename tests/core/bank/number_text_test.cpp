@@ -1,6 +1,6 @@
 #include "core/bank/number_text.h"
+#include "tests/support/comma_locale.h"
 
-#include <clocale>
 #include <gtest/gtest.h>
 
 namespace corvane {
@@ -31,14 +31,13 @@ TEST(LeadingNumber, TakesTheLongestLeadingNumberOrZero) {
 }
 
 TEST(NumberText, DecimalPointWhateverTheLocale) {
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no German locale on this machine";
-    }
+    const test::CommaLocale german;
+    ASSERT_EQ(german.failure(), "");
     EXPECT_EQ(WholeNumber("2.5"), 2.5);
     EXPECT_EQ(LeadingNumber("2.5"), 2.5);
     EXPECT_EQ(DecimalText(59.9), "59.9");
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(DecimalText(0.125), "0.125");
+    EXPECT_EQ(DecimalText(-2.5), "-2.5");
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {

@@ -74,8 +74,8 @@ TEST_F(PreparePaperTest, AnUnreadableQuestionFileRefusesThePaperAndNamesTheFile)
         Prepare();
         ADD_FAILURE() << "accepted";
     } catch (const PaperRefused& refusal) {
-        EXPECT_EQ(std::string(refusal.what()),
-                  "This paper cannot be sat: the question file " + path + " cannot be read.");
+        EXPECT_EQ(std::string(refusal.what()), "This paper cannot be sat: the question file " +
+                                                   bank.Native(path).string() + " cannot be read.");
     }
     EXPECT_EQ(state->exam.QuestionText[0], ""); // no texts left behind, scrambled or not
     EXPECT_EQ(state->exam.ShownCorrectLetter[0], "");
@@ -94,8 +94,8 @@ TEST_F(PreparePaperTest, ACorrectFileWithoutALetterRefusesThePaperAndLeavesNoTex
             ADD_FAILURE() << "accepted";
         } catch (const PaperRefused& refusal) {
             EXPECT_EQ(std::string(refusal.what()),
-                      "This paper cannot be sat: the correct answer file " + path +
-                          " names none of the letters a to d.");
+                      "This paper cannot be sat: the correct answer file " +
+                          bank.Native(path).string() + " names none of the letters a to d.");
         }
         EXPECT_EQ(state->exam.QuestionText[0], "");
         EXPECT_EQ(state->exam.CorrectLetter[2], "");

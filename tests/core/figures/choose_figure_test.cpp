@@ -34,7 +34,7 @@ TEST_P(ChooseFigureTest, TheChoiceLeadsTheUnmaskingToItsFigure) {
     EXPECT_EQ(figures->ChosenFigure, std::to_string(c.entry));
     EXPECT_EQ(figures->ChosenFigureKind, c.kind);
     const UnmaskedFigure unmasked(bank.root(), *figures);
-    EXPECT_EQ(unmasked.file().shownPath, bank_paths::FigureFile(c.file));
+    EXPECT_EQ(unmasked.file().shownPath, bank.Native(bank_paths::FigureFile(c.file)).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChooseFigureTest,

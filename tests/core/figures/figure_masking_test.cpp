@@ -32,6 +32,11 @@ protected:
         bank.writer().WriteFile(bank_paths::FigureFile("ans1"), stored);
     }
 
+    // The figure file as messages name it: on this machine, under the bank's root.
+    std::string Shown(const std::string& name) const {
+        return bank.Native(bank_paths::FigureFile(name)).string();
+    }
+
     std::string Content(const std::string& name) {
         return ReadWholeFile(bank.root(), bank_paths::FigureFile(name));
     }
@@ -53,7 +58,7 @@ protected:
 TEST_F(FigureMaskingTest, UnmaskedOnlyWhileHeldAndEveryOtherByteUnchanged) {
     {
         const UnmaskedFigure figure(bank.root(), *figures);
-        EXPECT_EQ(figure.file().shownPath, "C:\\Corvane\\FigFiles\\c13.jpg");
+        EXPECT_EQ(figure.file().shownPath, Shown("c13"));
         EXPECT_EQ(Content("c13"), "\xFF\xD8\xFF\xE0"s + stored.substr(4));
     }
     EXPECT_EQ(Content("c13"), stored);
@@ -88,20 +93,20 @@ TEST_F(FigureMaskingTest, AFileNotInTheStoredFormIsLeftAsItWas) {
 
 TEST_F(FigureMaskingTest, AMissingFileIsRefusedAndNotCreated) {
     figures->QuestionFigures[1] = "c99";
-    ExpectRefused("The figure file C:\\Corvane\\FigFiles\\c99.jpg was not found.");
+    ExpectRefused("The figure file " + Shown("c99") + " was not found.");
     EXPECT_FALSE(std::filesystem::exists(bank.Native(bank_paths::FigureFile("c99"))));
 }
 
 TEST_F(FigureMaskingTest, AFileShorterThanFourBytesIsRefusedUnchanged) {
     bank.writer().WriteFile(bank_paths::FigureFile("c13"), "aaa");
-    ExpectRefused("The figure file C:\\Corvane\\FigFiles\\c13.jpg cannot be shown.");
+    ExpectRefused("The figure file " + Shown("c13") + " cannot be shown.");
     EXPECT_EQ(Content("c13"), "aaa");
 }
 
 TEST_F(FigureMaskingTest, AFolderIsNoFigure) {
     std::filesystem::create_directories(bank.Native(bank_paths::FigureFile("dir")));
     figures->QuestionFigures[1] = "dir";
-    ExpectRefused("The figure file C:\\Corvane\\FigFiles\\dir.jpg was not found.");
+    ExpectRefused("The figure file " + Shown("dir") + " was not found.");
 }
 
 TEST_F(FigureMaskingTest, NamesLeadingOutOfTheFigureFolderAreRefused) {

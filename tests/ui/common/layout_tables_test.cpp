@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <span>
@@ -140,6 +141,118 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"Form4", Window::Form4, form4_layout::kWindow, form4_layout::kControls},
         WindowCase{"Form5", Window::Form5, form5_layout::kWindow, form5_layout::kControls}),
     CaseName{});
+
+// The scale the run expects of the screen: CORVANE_EXPECTED_SCALE, which the ctest entries that
+// run these tests at 1.5x, 2x and on a 192 DPI X screen set; 1 otherwise.
+double ExpectedScale() {
+    bool ok = false;
+    const double scale = qEnvironmentVariable("CORVANE_EXPECTED_SCALE").toDouble(&ok);
+    return ok ? scale : 1.0;
+}
+
+// A designed rectangle in device pixels at a scale: 15 twips a pixel at 1x (96 DPI).
+QRectF DeviceRect(const DesignedRect& rect, double scale) {
+    const double pixels = scale * 96.0 / 1440.0;
+    return {rect.left * pixels, rect.top * pixels, rect.width * pixels, rect.height * pixels};
+}
+
+// Every control of the window with its designed rectangle: the rows of its table and the
+// elements of its control arrays.
+std::vector<std::pair<QString, DesignedRect>> DesignedControls(const WindowCase& c) {
+    std::vector<std::pair<QString, DesignedRect>> controls;
+    const auto add = [&](const ControlArray& array) {
+        for (std::size_t k = 0; k < array.count; ++k) {
+            controls.emplace_back(QStringLiteral("%1(%2)")
+                                      .arg(QString::fromLatin1(array.first.name))
+                                      .arg(array.firstIndex + k),
+                                  array.Element(k).rect);
+        }
+    };
+    for (const ControlRow& row : c.controls) {
+        controls.emplace_back(
+            QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())),
+            row.rect);
+    }
+    if (c.window == Window::Form1) {
+        add(form1_layout::kNumberBoxes);
+    }
+    if (c.window == Window::Form2) {
+        add(form2_layout::kNumberCells);
+        add(form2_layout::kAreaCells);
+        for (const ControlArray& column : form2_layout::kText3Columns) {
+            add(column);
+        }
+    }
+    return controls;
+}
+
+// The text a label or button shows in one line is not cut: its ink fits the width and the
+// height it is given (within a pixel: the font's bounding box is rounded outwards).
+void ExpectTextFits(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    const QString text = label ? label->text() : button ? button->text() : QString();
+    if (text.isEmpty() || (label && label->wordWrap())) {
+        return;
+    }
+    const QRect room = label ? label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                              -label->margin(), -label->margin())
+                             : button->rect();
+    const QRect ink = control.fontMetrics().boundingRect(text);
+    EXPECT_LE(ink.width(), room.width() + 1) << text.toStdString();
+    EXPECT_LE(control.fontMetrics().height(), room.height() + 2) << text.toStdString();
+}
+
+// A picture the program draws (bullets, flag, banner) has a device pixel for each of the
+// screen's: drawn at the screen's scale, not drawn small and magnified.
+void ExpectSharpPicture(const QWidget& control, double scale) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control);
+        label && !label->pixmap().isNull()) {
+        EXPECT_DOUBLE_EQ(label->pixmap().devicePixelRatio(), scale);
+        EXPECT_NEAR(label->pixmap().width(),
+                    label->pixmap().deviceIndependentSize().width() * scale, 1.0);
+    }
+}
+
+// On a scaled screen (QT_SCALE_FACTOR, or the DPI an X desktop announces) every window keeps its
+// designed proportions: each control stands at its designed rectangle times the scale, within
+// a device pixel, its text is not cut and its drawn picture is sharp.
+TEST_P(LayoutTableTest, EveryControlScalesWithTheScreen) {
+    WritePaper(3);
+    const WindowCase& c = GetParam();
+    QWidget& window = OpenWindow(c.window);
+    const double scale = ExpectedScale();
+    ASSERT_DOUBLE_EQ(window.devicePixelRatioF(), scale) << "the screen is not at the run's scale";
+    if (c.row.width > 0 && window.windowState() == Qt::WindowNoState) {
+        const QRectF designed = DeviceRect({0, 0, c.row.width, c.row.height}, scale);
+        EXPECT_NEAR(window.width() * scale, designed.width(), 1.0);
+        EXPECT_NEAR(window.height() * scale, designed.height(), 1.0);
+    }
+    for (const auto& [name, rect] : DesignedControls(c)) {
+        SCOPED_TRACE(name.toStdString());
+        const auto* control = window.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr);
+        const QRectF designed = DeviceRect(rect, scale);
+        EXPECT_NEAR(control->x() * scale, designed.x(), 1.0);
+        EXPECT_NEAR(control->y() * scale, designed.y(), 1.0);
+        if (rect.width > 0 || rect.height > 0) {
+            EXPECT_NEAR(control->width() * scale, designed.width(), 1.0);
+            EXPECT_NEAR(control->height() * scale, designed.height(), 1.0);
+        }
+        ExpectTextFits(*control);
+        ExpectSharpPicture(*control, scale);
+    }
+}
+
+// The program's pointer over the clickable labels is drawn at the screen's scale too, its hot
+// spot at the fingertip.
+TEST(ProjectCursorTest, IsDrawnAtTheScreensScale) {
+    const double scale = ExpectedScale();
+    const QCursor& cursor = ProjectCursor();
+    EXPECT_DOUBLE_EQ(cursor.pixmap().devicePixelRatio(), scale);
+    EXPECT_EQ(cursor.pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+    EXPECT_EQ(cursor.hotSpot(), QPoint(qRound(9 * scale), qRound(1 * scale)));
+}
 
 class NumberBoxLayoutTest : public ExamFixture {};
 

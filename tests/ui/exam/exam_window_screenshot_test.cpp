@@ -47,7 +47,8 @@ std::vector<QuestionSource> MeteorologyPaper() {
     return paper;
 }
 
-// The exam window during a paper, grabbed as the candidate sees it (docs/exam-window.png).
+// The exam window during a paper, grabbed as the candidate sees it (docs/exam-window.png, and
+// docs/exam-window-2x.png when the run scales the screen by 2).
 class ExamWindowScreenshot : public ExamFixture {};
 
 TEST_F(ExamWindowScreenshot, GrabsTheRealWindowDuringAPaper) {
@@ -71,11 +72,15 @@ TEST_F(ExamWindowScreenshot, GrabsTheRealWindowDuringAPaper) {
 
     const QPixmap shot = form.grab();
     ASSERT_FALSE(shot.isNull());
+    const double scale = form.devicePixelRatioF();
     EXPECT_EQ(shot.deviceIndependentSize().toSize(), form.size());
+    EXPECT_EQ(shot.size(), (QSizeF(form.size()) * scale).toSize());
     EXPECT_EQ(form.Label5->text(), "75.4");
     EXPECT_EQ(form.Combo1->count(), 1);
     EXPECT_TRUE(platform.messages.empty());
-    const QString path = ScreenshotPath(QStringLiteral("exam-window.png"));
+    const QString path =
+        ScreenshotPath(scale == 1.0 ? QStringLiteral("exam-window.png")
+                                    : QStringLiteral("exam-window-%1x.png").arg(scale));
     if (!path.isEmpty()) {
         EXPECT_TRUE(shot.save(path, "PNG"));
     }

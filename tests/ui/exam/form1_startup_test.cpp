@@ -124,8 +124,8 @@ TEST_F(Form1StartupTest, AnUnreadableQuestionFileRefusesThePaperAndTheDialogStay
     EXPECT_EQ(session.form1(), nullptr);
     ASSERT_NE(session.dialog(), nullptr);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0],
-              "This paper cannot be sat: the question file " + path + " cannot be read.");
+    EXPECT_EQ(platform.messages[0], "This paper cannot be sat: the question file " +
+                                        bank.Native(path).string() + " cannot be read.");
 
     // The dialog stays usable: a readable paper opens afterwards.
     WritePaper(3);

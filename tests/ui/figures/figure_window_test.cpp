@@ -32,6 +32,10 @@ protected:
     void WriteFigure(const std::string& name, const std::string& bytes) {
         bank.writer().WriteFile(bank_paths::FigureFile(name), bytes);
     }
+    // The figure file as messages name it: on this machine, under the bank's root.
+    std::string Shown(const std::string& name) const {
+        return bank.Native(bank_paths::FigureFile(name)).string();
+    }
     std::string Figure(const std::string& name) {
         return ReadWholeFile(bank.root(), bank_paths::FigureFile(name));
     }
@@ -104,8 +108,7 @@ TEST_F(FigureWindowTest, AFigureFileThatIsMissingShowsNothingAndCreatesNothing) 
     Choose(form, "Fig.2");
     EXPECT_EQ(session.form4(), nullptr); // no other picture stands in for it
     EXPECT_EQ(platform.messages,
-              std::vector<std::string>{"The figure file C:\\Corvane\\FigFiles\\gone.jpg was not "
-                                       "found."});
+              std::vector<std::string>{"The figure file " + Shown("gone") + " was not found."});
     EXPECT_FALSE(std::filesystem::exists(bank.Native(bank_paths::FigureFile("gone"))));
 }
 
@@ -116,8 +119,7 @@ TEST_F(FigureWindowTest, APictureThatDoesNotDecodeIsMaskedAgainAndReported) {
     Choose(form, "Fig.2");
     EXPECT_EQ(session.form4(), nullptr);
     EXPECT_EQ(platform.messages,
-              std::vector<std::string>{"The figure file C:\\Corvane\\FigFiles\\c13.jpg cannot be "
-                                       "shown."});
+              std::vector<std::string>{"The figure file " + Shown("c13") + " cannot be shown."});
     EXPECT_EQ(Figure("c13"), broken);
 }
 

@@ -369,8 +369,9 @@ TEST_P(BadPrimaryList, NamesTheFileAndEndsTheProgram) {
     }
     Dialog& dialog = Load();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "Corvane cannot start: the list of subject areas " + path +
-                                        " could not be read (" + GetParam().reason + ").");
+    EXPECT_EQ(platform.messages[0], "Corvane cannot start: the list of subject areas " +
+                                        bank.Native(path).string() + " could not be read (" +
+                                        GetParam().reason + ").");
     EXPECT_EQ(platform.quitCount, 1);
     EXPECT_FALSE(dialog.isVisible());
 }
