@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -69,6 +70,13 @@ private:
     void ShowPaging(PagingButton paging);
     std::string Cell(const ClickableLabel* cell) const;
     void Review(int row);
+    // The keys of the window: Up and Down move between the rows, Enter reviews the row and
+    // brings the references window to the front (what a double click does), P, N or Page Down,
+    // Home or Page Up and E press Print, Next Page, First Page and End.
+    bool KeyPressed(const QKeyEvent& event);
+    int FocusedRow() const;
+    // Each row's area cell tells a screen reader the whole row ("Question 3, Wrong, area ...").
+    void DescribeRows();
 
     Session& session_;
     // Row numbers keep their designed four leading blanks until the pages are first turned.

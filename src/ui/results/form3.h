@@ -4,6 +4,7 @@
 #include <string>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -54,6 +55,9 @@ protected:
 
 private:
     void ShowChosenFigure(const QComboBox& list, int16_t kind);
+    // The keys of the window: Escape or C closes it, Q and A open the question's and the
+    // answers' figure lists.
+    bool KeyPressed(const QKeyEvent& event);
 
     Session& session_;
     std::string reviewedBankNo_;
