@@ -65,6 +65,10 @@ void InstallWindowKeys(QWidget* window, KeyMap keys) {
 }
 
 bool IsTextField(const QWidget* control) {
+    // An editable list keeps the focus itself and hands the keys to its edit field.
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+        return list->isEditable() && list->lineEdit() && !list->lineEdit()->isReadOnly();
+    }
     if (const auto* line = qobject_cast<const QLineEdit*>(control)) {
         return !line->isReadOnly();
     }

@@ -22,7 +22,7 @@ void InstallWindowKeys(QWidget* window, KeyMap keys);
 // windows it holds (popups of its lists).
 void WatchControls(QWidget* window, QObject* filter);
 
-// True for a control that takes typed text: an editable line or text box or spin box.
+// True for a control that takes typed text: an editable line or text box, list or spin box.
 bool IsTextField(const QWidget* control);
 
 // Presses a control as a click does, when a click could reach it (enabled and not hidden): a
