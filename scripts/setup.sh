@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libyaml-cpp-dev
   fonts-liberation2
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
+  xvfb xauth dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -94,9 +94,17 @@ public:
     }
 };
 
-bool DeclaresAlert(const QMetaObject& type) {
+// The role a window class declares with Q_CLASSINFO("AccessibleRole", ...).
+QAccessible::Role DeclaredRole(const QMetaObject& type) {
     const int info = type.indexOfClassInfo("AccessibleRole");
-    return info >= 0 && qstrcmp(type.classInfo(info).value(), "Alert") == 0;
+    if (info < 0) {
+        return QAccessible::NoRole;
+    }
+    const char* role = type.classInfo(info).value();
+    if (qstrcmp(role, "Alert") == 0) {
+        return QAccessible::AlertMessage;
+    }
+    return qstrcmp(role, "Window") == 0 ? QAccessible::Window : QAccessible::NoRole;
 }
 
 // Asked for each class of an object, the most derived first.
@@ -108,10 +116,14 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (auto* label = qobject_cast<ClickableLabel*>(object)) {
         return new ClickableLabelAccessible(label);
     }
-    if (DeclaresAlert(*object->metaObject())) {
+    switch (DeclaredRole(*object->metaObject())) {
+    case QAccessible::AlertMessage:
         return new AlertAccessible(static_cast<QWidget*>(object));
+    case QAccessible::Window:
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    default:
+        return nullptr;
     }
-    return nullptr;
 }
 
 } // namespace

@@ -11,8 +11,9 @@ namespace corvane {
 // controls is made (ClickableLabel's constructor calls it).
 //  - A ClickableLabel that acts as a button is a button with a "Press" action; one with a
 //    value range offers its number as a value (AT-SPI Value).
-//  - A window whose class declares Q_CLASSINFO("AccessibleRole", "Alert") is an alert,
-//    named by the texts of its labels.
+//  - A window class that declares Q_CLASSINFO("AccessibleRole", "Window") is a window (a
+//    frame to AT-SPI) rather than a pane; one that declares "Alert" is an alert, named by the
+//    texts of its labels.
 void InstallAccessibility();
 
 // Tells assistive technology that `window`, just shown, is an alert (QAccessible::Alert).

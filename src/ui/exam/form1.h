@@ -26,6 +26,8 @@ struct ExamTables;
 // session's ProgramState; the window paints them and turns clicks into calls on them.
 class Form1 : public QWidget {
     Q_OBJECT
+    // A window to a screen reader, not a pane (ui/common/accessibility.h).
+    Q_CLASSINFO("AccessibleRole", "Window")
 public:
     Form1(Session& session, std::string testName);
 

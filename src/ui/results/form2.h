@@ -19,6 +19,8 @@ class Session;
 // row's question, the printed report, and End, which starts the next examination.
 class Form2 : public QWidget {
     Q_OBJECT
+    // A window to a screen reader, not a pane (ui/common/accessibility.h).
+    Q_CLASSINFO("AccessibleRole", "Window")
 public:
     explicit Form2(Session& session);
 

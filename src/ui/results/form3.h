@@ -19,6 +19,8 @@ class Session;
 // lists are filled once, when it is created.
 class Form3 : public QWidget {
     Q_OBJECT
+    // A window to a screen reader, not a pane (ui/common/accessibility.h).
+    Q_CLASSINFO("AccessibleRole", "Window")
 public:
     // `reviewedBankNo` is the "Ques Bank No." cell of the reviewed row, which names the folder
     // of the figure index files.

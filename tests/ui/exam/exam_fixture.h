@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane::test {
@@ -41,6 +42,20 @@ inline QuestionSource FixtureQuestion(int n, std::string points = "1", std::stri
     return q;
 }
 
+// Writes the questions as bank numbers 1..n of the fixture set and lays them out in order in the
+// paper tables, as the composer would.
+inline void LayFixturePaper(const TempBank& bank, ExamTables& exam, std::string_view set,
+                            const std::vector<QuestionSource>& questions) {
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const int bankNo = static_cast<int>(i) + 1;
+        bank.writer().WriteQuestion(set, bankNo, questions[i]);
+        exam.QuestionLevel[i] = questions[i].level;
+        exam.QuestionPoints[i] = questions[i].points;
+        exam.QuestionSetName[i] = std::string(set);
+        exam.QuestionBankNo[i] = static_cast<int16_t>(bankNo);
+    }
+}
+
 // A paper on a fixture bank, laid into the paper tables as the composer would, and the session
 // that opens the exam window on it.
 class ExamFixture : public ::testing::Test {
@@ -51,16 +66,8 @@ protected:
     static constexpr const char* kSet = "Met";
     static constexpr const char* kTestName = "PPL Meteorology";
 
-    // Writes the questions as bank numbers 1..n of the fixture set and lays them out in order.
     void WritePaper(const std::vector<QuestionSource>& questions) {
-        for (std::size_t i = 0; i < questions.size(); ++i) {
-            const int bankNo = static_cast<int>(i) + 1;
-            bank.writer().WriteQuestion(kSet, bankNo, questions[i]);
-            state->exam.QuestionLevel[i] = questions[i].level;
-            state->exam.QuestionPoints[i] = questions[i].points;
-            state->exam.QuestionSetName[i] = kSet;
-            state->exam.QuestionBankNo[i] = static_cast<int16_t>(bankNo);
-        }
+        LayFixturePaper(bank, state->exam, kSet, questions);
     }
 
     void WritePaper(int count, const std::string& points = "1") {

@@ -35,6 +35,7 @@ class Form1AccessibilityTest : public ExamFixture {};
 TEST_F(Form1AccessibilityTest, NumberBoxesSayInWordsWhatTheirColoursShow) {
     WritePaper(12);
     Form1& form = Open();
+    EXPECT_EQ(Accessible(&form)->role(), QAccessible::Window);
     EXPECT_EQ(Accessible(form.Text7[0])->role(), QAccessible::Button);
     EXPECT_EQ(Name(form.Text7[0]), "Question 1");
     EXPECT_EQ(Name(form.Text7[12]), "No question");
