@@ -93,13 +93,21 @@ bool Press(QWidget* control) {
         label->click();
         return true;
     }
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        list->showPopup();
+        return true;
+    }
     return false;
 }
 
-void OpenList(QWidget* list) {
-    if (auto* combo = qobject_cast<QComboBox*>(list); combo && combo->isEnabled()) {
-        combo->showPopup();
+bool PressControlOfKey(int key, std::initializer_list<KeyOfControl> map) {
+    for (const KeyOfControl& entry : map) {
+        if (entry.key == key) {
+            Press(entry.control);
+            return true;
+        }
     }
+    return false;
 }
 
 bool IsPlainKey(const QKeyEvent& event) {

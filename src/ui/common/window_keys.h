@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 class QKeyEvent;
 class QObject;
@@ -26,12 +27,20 @@ void WatchControls(QWidget* window, QObject* filter);
 bool IsTextField(const QWidget* control);
 
 // Presses a control as a click does, when a click could reach it (enabled and not hidden): a
-// button, or a label that acts as one. True when it was pressed.
+// button, or a label that acts as one; a drop-down list opens, without taking the focus (its
+// own keys choose an entry, and after it closes the window's keys work again). True when it
+// was pressed.
 bool Press(QWidget* control);
 
-// Opens a drop-down list without moving the focus: the list's own keys choose an entry, and
-// after it closes the keys of the window work again.
-void OpenList(QWidget* list);
+// A key of a window's map and the control it presses.
+struct KeyOfControl {
+    int key;
+    QWidget* control;
+};
+
+// When `key` is one of the map's keys, presses its control and returns true (whether or not
+// the control could be pressed: the key is the window's).
+bool PressControlOfKey(int key, std::initializer_list<KeyOfControl> map);
 
 // True when neither Control, Alt nor Meta is held (Shift and the keypad may be): the keys of
 // the key maps are plain keys, and the combinations stay with the system and the controls.

@@ -235,7 +235,7 @@ ExamTables& Form1::exam() {
 bool Form1::KeyPressed(const QKeyEvent& event) {
     const int key = event.key();
     if (key == Qt::Key_Down && (event.modifiers() & Qt::AltModifier)) {
-        OpenList(Combo1);
+        Press(Combo1);
         return true;
     }
     if (!IsPlainKey(event) || key == Qt::Key_Shift) {
@@ -252,42 +252,18 @@ bool Form1::KeyPressed(const QKeyEvent& event) {
         return GoToTypedNumber();
     }
     typedNumber_.clear();
-    switch (key) {
-    case Qt::Key_A:
-        Press(Command1);
-        return true;
-    case Qt::Key_B:
-        Press(Command2);
-        return true;
-    case Qt::Key_C:
-        Press(Command3);
-        return true;
-    case Qt::Key_D:
-        Press(Command4);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
-        Press(Label20);
-        return true;
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        Press(Label21);
-        return true;
-    case Qt::Key_T:
-        Press(Label22);
-        return true;
-    case Qt::Key_S:
-        Press(Label16);
-        return true;
-    case Qt::Key_F:
-        Press(Label17);
-        return true;
-    case Qt::Key_G:
-        OpenList(Combo1);
-        return true;
-    default:
-        return false;
-    }
+    return PressControlOfKey(key, {{Qt::Key_A, Command1},
+                                   {Qt::Key_B, Command2},
+                                   {Qt::Key_C, Command3},
+                                   {Qt::Key_D, Command4},
+                                   {Qt::Key_Left, Label20},
+                                   {Qt::Key_PageUp, Label20},
+                                   {Qt::Key_Right, Label21},
+                                   {Qt::Key_PageDown, Label21},
+                                   {Qt::Key_T, Label22},
+                                   {Qt::Key_S, Label16},
+                                   {Qt::Key_F, Label17},
+                                   {Qt::Key_G, Combo1}});
 }
 
 // Question n is box n - 1; a number without a box of the paper does nothing, as a blank box

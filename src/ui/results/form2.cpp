@@ -219,22 +219,13 @@ bool Form2::KeyPressed(const QKeyEvent& event) {
         Text1_Click(row);
         Text1_DblClick(row);
         return true;
-    case Qt::Key_P:
-        Press(Command1);
-        return true;
-    case Qt::Key_N:
-    case Qt::Key_PageDown:
-        Press(Command3);
-        return true;
-    case Qt::Key_Home:
-    case Qt::Key_PageUp:
-        Press(Command4);
-        return true;
-    case Qt::Key_E:
-        Press(Command2);
-        return true;
     default:
-        return false;
+        return PressControlOfKey(event.key(), {{Qt::Key_P, Command1},
+                                               {Qt::Key_N, Command3},
+                                               {Qt::Key_PageDown, Command3},
+                                               {Qt::Key_Home, Command4},
+                                               {Qt::Key_PageUp, Command4},
+                                               {Qt::Key_E, Command2}});
     }
 }
 

@@ -110,23 +110,10 @@ void Form3::Command1_Click() {
 }
 
 bool Form3::KeyPressed(const QKeyEvent& event) {
-    if (!IsPlainKey(event)) {
-        return false;
-    }
-    switch (event.key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_C:
-        Press(Command1);
-        return true;
-    case Qt::Key_Q:
-        OpenList(Combo1);
-        return true;
-    case Qt::Key_A:
-        OpenList(Combo2);
-        return true;
-    default:
-        return false;
-    }
+    return IsPlainKey(event) && PressControlOfKey(event.key(), {{Qt::Key_Escape, Command1},
+                                                                {Qt::Key_C, Command1},
+                                                                {Qt::Key_Q, Combo1},
+                                                                {Qt::Key_A, Combo2}});
 }
 
 void Form3::closeEvent(QCloseEvent* event) {

@@ -42,6 +42,15 @@ inline QuestionSource FixtureQuestion(int n, std::string points = "1", std::stri
     return q;
 }
 
+// Questions 1 to count of the fixture set, of `points` each.
+inline std::vector<QuestionSource> FixtureQuestions(int count, const std::string& points = "1") {
+    std::vector<QuestionSource> questions;
+    for (int n = 1; n <= count; ++n) {
+        questions.push_back(FixtureQuestion(n, points));
+    }
+    return questions;
+}
+
 // Writes the questions as bank numbers 1..n of the fixture set and lays them out in order in the
 // paper tables, as the composer would.
 inline void LayFixturePaper(const TempBank& bank, ExamTables& exam, std::string_view set,
@@ -71,11 +80,7 @@ protected:
     }
 
     void WritePaper(int count, const std::string& points = "1") {
-        std::vector<QuestionSource> questions;
-        for (int n = 1; n <= count; ++n) {
-            questions.push_back(FixtureQuestion(n, points));
-        }
-        WritePaper(questions);
+        WritePaper(FixtureQuestions(count, points));
     }
 
     // The composer's hand-over; the exam window, or a failure when the paper was refused.

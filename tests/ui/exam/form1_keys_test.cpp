@@ -27,10 +27,7 @@ const std::string kPleaseStart = "Please click 'Start' to proceed.";
 class Form1KeysTest : public ExamFixture {
 protected:
     void SetUp() override {
-        std::vector<QuestionSource> questions;
-        for (int n = 1; n <= 12; ++n) {
-            questions.push_back(FixtureQuestion(n));
-        }
+        std::vector<QuestionSource> questions = FixtureQuestions(12);
         questions[2].answerD = "";
         questions[3].answerC = "";
         questions[3].answerD = "";

@@ -20,14 +20,6 @@ QString Name(QObject* control) {
 // The result and references windows by keys, and what they tell a screen reader.
 class ResultKeysTest : public ResultFixture {
 protected:
-    void WriteRefs(int n, std::vector<std::string> figures = {},
-                   std::vector<std::string> answerFigures = {}) {
-        bank.writer().WriteQuestionRefs(kSet, n,
-                                        {"Area " + std::to_string(n),
-                                         "Comments on " + std::to_string(n), std::move(figures),
-                                         std::move(answerFigures)});
-    }
-
     int FocusedRow(Form2& form) {
         const auto row = std::find(form.Text1.begin(), form.Text1.end(), FocusedControl(form));
         return row == form.Text1.end() ? -1 : static_cast<int>(row - form.Text1.begin());
