@@ -185,15 +185,18 @@ def inside(app):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         program = subprocess.Popen([app], env=env, stdin=subprocess.PIPE,
                                    stdout=subprocess.DEVNULL)
-        return client(pyatspi, program)
+        client(pyatspi, program)
+        # Closing its input ends the program; it must end cleanly (a sanitizer's report at
+        # exit is a failure).
+        program.stdin.close()
+        status = program.wait(timeout=STEP_SECONDS)
+        if status != 0:
+            fail("the exam-window program ended with status %d" % status)
+        return 0
     finally:
-        if program is not None:
-            program.stdin.close()
-            try:
-                program.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                program.wait()
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
         launcher.terminate()
         try:
             launcher.wait(timeout=5)
@@ -275,7 +278,6 @@ def client(pyatspi, program):
         fail("the minutes read %r after the first tick, not 3.9" % value)
     say("alert %r %.1f s after Start; minutes now %s" % (alert, time.monotonic() - started,
                                                           value))
-    return 0
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 #include "tests/ui/keys.h"
 #include "ui/figures/form4.h"
 #include "ui/results/form3.h"
+#include "ui/results/form3_layout.h"
 #include "ui/selection/dialog.h"
 
 #include <QAccessible>
@@ -135,6 +136,30 @@ TEST_F(ResultKeysTest, TheReferencesWindowOpensItsListsWithQAndAAndClosesWithEsc
     PressKey(references, Qt::Key_Tab);
     PressKey(references, Qt::Key_Escape);
     EXPECT_EQ(session.form3(), nullptr);
+}
+
+TEST_F(ResultKeysTest, TabGoesThroughTheReferencesWindowInTheOrderOfItsLayoutTable) {
+    Form2& form = SitAndMark("r");
+    form.Text1_Click(0);
+    ASSERT_NE(session.form3(), nullptr);
+    Form3& references = *session.form3();
+    ASSERT_EQ(FocusedControl(references), &references);
+    std::vector<QWidget*> designed;
+    for (const ControlRow& row : form3_layout::kControls) {
+        auto* control = references.findChild<QWidget*>(
+            QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
+        ASSERT_NE(control, nullptr);
+        if (control->focusPolicy() & Qt::TabFocus) {
+            designed.push_back(control);
+        }
+    }
+    ASSERT_GE(designed.size(), 8u);
+    std::vector<QWidget*> visited;
+    for (std::size_t n = 0; n < designed.size(); ++n) {
+        PressKey(references, Qt::Key_Tab);
+        visited.push_back(FocusedControl(references));
+    }
+    EXPECT_EQ(visited, designed);
 }
 
 } // namespace
