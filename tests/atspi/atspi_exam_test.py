@@ -59,30 +59,54 @@ def stop_group(process):
     process.poll()
 
 
+def x_server_answers(display):
+    """True when something accepts connections on the display's local socket."""
+    import socket
+    path = "/tmp/.X11-unix/X" + display.lstrip(":")
+    for address in (path, "\0" + path):
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+            try:
+                probe.connect(address)
+                return True
+            except OSError:
+                continue
+    return False
+
+
 def start_xvfb(folder):
-    """A private X server; its display number, read from -displayfd."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-         "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(
-            os.path.join(folder, "xvfb.log"), "w"), start_new_session=True)
-    os.close(write_end)
-    display = b""
-    deadline = time.monotonic() + STEP_SECONDS
-    os.set_blocking(read_end, False)
-    while time.monotonic() < deadline and not display.endswith(b"\n"):
-        try:
-            display += os.read(read_end, 16)
-        except BlockingIOError:
-            if xvfb.poll() is not None:
-                break
-            time.sleep(0.05)
-    os.close(read_end)
-    if not display.endswith(b"\n"):
+    """A private X server on a free display (-displayfd) that answers there; tried three
+    times, as another server starting at the same moment may take the display."""
+    log_path = os.path.join(folder, "xvfb.log")
+    for _attempt in range(3):
+        read_end, write_end = os.pipe()
+        with open(log_path, "a") as log:
+            xvfb = subprocess.Popen(
+                # -noreset: a server that resets when its last client leaves (the bus
+                # launcher, after setting its root property) turns the next one away.
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log,
+                start_new_session=True)
+        os.close(write_end)
+        display = b""
+        deadline = time.monotonic() + STEP_SECONDS
+        os.set_blocking(read_end, False)
+        while time.monotonic() < deadline and not display.endswith(b"\n"):
+            try:
+                display += os.read(read_end, 16)
+            except BlockingIOError:
+                if xvfb.poll() is not None:
+                    break
+                time.sleep(0.05)
+        os.close(read_end)
+        if display.endswith(b"\n"):
+            name = ":" + display.decode().strip()
+            if xvfb.poll() is None and x_server_answers(name):
+                return xvfb, name
         stop_group(xvfb)
-        fail("the X server (Xvfb) could not be started; see xvfb.log")
-    return xvfb, ":" + display.decode().strip()
+    with open(log_path) as log:
+        sys.stdout.write(log.read())
+    fail("the X server (Xvfb) could not be started")
 
 
 def outside(app):
@@ -120,8 +144,11 @@ def outside(app):
             except subprocess.TimeoutExpired:
                 status = None
         if status != 0:
-            with open(log_path) as log:
-                sys.stdout.write(log.read())
+            say("X server %s" % ("running" if xvfb.poll() is None else
+                                 "ended with status %s" % xvfb.returncode))
+            for name in ("xvfb.log", "bus.log"):
+                with open(os.path.join(folder, name)) as log:
+                    sys.stdout.write(log.read())
             if status is None:
                 fail("the test on the bus did not end within %d s" % (INSIDE_SECONDS + 15))
         return status

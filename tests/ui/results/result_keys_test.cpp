@@ -139,6 +139,7 @@ TEST_F(ResultKeysTest, TheReferencesWindowOpensItsListsWithQAndAAndClosesWithEsc
 }
 
 TEST_F(ResultKeysTest, TabGoesThroughTheReferencesWindowInTheOrderOfItsLayoutTable) {
+    WriteRefs(1);
     Form2& form = SitAndMark("r");
     form.Text1_Click(0);
     ASSERT_NE(session.form3(), nullptr);
