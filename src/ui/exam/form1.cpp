@@ -333,9 +333,12 @@ void Form1::DescribeState() {
             (IsTagged(tables, current) ? QStringLiteral(" tagged") : QStringLiteral(" not tagged"));
     }
     SetName(Label22, tag);
-    SetDescription(
-        Combo1,
-        QStringLiteral("%1 figures (%2)").arg(Combo1->count()).arg(QStringLiteral("G, Alt+Down")));
+    // The description stands in for the tooltip, which names the keys.
+    const int figures = Combo1->count();
+    SetDescription(Combo1, QStringLiteral("%1 figure%2. ")
+                                   .arg(figures)
+                                   .arg(figures == 1 ? QString() : QStringLiteral("s")) +
+                               Combo1->toolTip());
 
     if (Label5->text() != describedMinutes_) {
         describedMinutes_ = Label5->text();

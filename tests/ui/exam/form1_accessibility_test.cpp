@@ -75,6 +75,8 @@ TEST_F(Form1AccessibilityTest, AnswerButtonsCarryTheirAnswersAndTheChoice) {
         EXPECT_FALSE(boxes[box]->toPlainText().isEmpty());
     }
     EXPECT_EQ(Name(form.RichTextBox1), "Question 1");
+    EXPECT_EQ(Accessible(form.Combo1)->text(QAccessible::Description),
+              "0 figures. Graphic Figures (G, Alt+Down)");
 
     form.Command2->click();
     EXPECT_EQ(Name(form.Command2), "Answer b, chosen");

@@ -8,6 +8,7 @@
 #include "ui/exam/form1_layout.h"
 #include "ui/figures/form4.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -192,6 +193,8 @@ TEST_F(Form1KeysTest, KeysTypeWhileTheFigureListsEditFieldHasTheFocus) {
 
 TEST_F(Form1KeysTest, GAndAltDownOpenTheFigureListAndItsEnterShowsTheFigure) {
     Form1& form = OpenAndStart();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Combo1)->text(QAccessible::Description),
+              "2 figures. Graphic Figures (G, Alt+Down)");
     PressKey(form, Qt::Key_G);
     QWidget* popup = QApplication::activePopupWidget();
     ASSERT_NE(popup, nullptr);
