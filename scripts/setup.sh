@@ -13,9 +13,12 @@ packages=(
   dpkg-dev file desktop-file-utils appstream man-db groff-base
   xvfb xauth x11-utils openbox metacity xdotool
   locales
+  dbus at-spi2-core python3-pyatspi
 )
+# librsvg2-bin: the icon's PNG sizes; dpkg-dev ... groff-base: the package and its check;
 # xvfb ... xdotool: the window-manager tests on a private X server (tests/x11); locales: the
-# sources from which the tests compile a German locale of their own (a decimal comma).
+# sources from which the tests compile a German locale of their own (a decimal comma);
+# dbus ... python3-pyatspi: the screen-reader test through the AT-SPI bus (tests/atspi).
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,10 +1,12 @@
 #include "clickable_label.h"
 
+#include "accessibility.h"
 #include "geometry.h"
 #include "palette.h"
 #include "screen_pixels.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,8 +17,28 @@
 
 namespace corvane {
 
-ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+// The text is set here, not by QLabel's constructor: with a screen reader running, setting it
+// makes Qt look up the label's accessible interface, and inside QLabel's constructor it would
+// find a plain label's and keep it.
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    InstallAccessibility();
+    setText(text);
     setCursor(ProjectCursor());
+}
+
+void ClickableLabel::click() {
+    if (isEnabled()) {
+        emit clicked();
+    }
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (button_ && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
+#include <utility>
 
 namespace corvane {
 
@@ -9,6 +11,20 @@ class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickableLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+    // A label that acts as a button (Start, the number boxes, a result row) is a button to a
+    // screen reader and is pressed, when it has the focus, with Space or Enter; the others
+    // (bars, headings, tutorial texts) only answer clicks.
+    void setActsAsButton(bool button) { button_ = button; }
+    bool actsAsButton() const { return button_; }
+
+    // A label that shows a number (the remaining minutes) gives it to a screen reader as a
+    // value from `minimum` to `maximum`, read from its text.
+    void setValueRange(double minimum, double maximum) { valueRange_ = {minimum, maximum}; }
+    std::optional<std::pair<double, double>> valueRange() const { return valueRange_; }
+
+    // What a click does: clicked(), when the label is enabled.
+    void click();
 
 signals:
     void clicked();
@@ -19,9 +35,12 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool inDoubleClick_ = false;
+    bool button_ = false;
+    std::optional<std::pair<double, double>> valueRange_;
 };
 
 // The pointer shown over every clickable surface: a small pointing hand drawn in code.

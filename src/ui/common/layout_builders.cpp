@@ -66,11 +66,13 @@ template <class Label> Label* NewLabel(QWidget* parent, const ControlRow& row) {
     return label;
 }
 
+// A label with the program's pointer, or one that Tab reaches, acts as a button.
 ClickableLabel* NewClickableLabel(QWidget* parent, const ControlRow& row) {
     auto* label = NewLabel<ClickableLabel>(parent, row);
     if (!row.pointer) {
         label->unsetCursor();
     }
+    label->setActsAsButton(row.pointer || (row.focus && (*row.focus & Qt::TabFocus)));
     return label;
 }
 

@@ -31,6 +31,10 @@ inline constexpr uint32_t kPaleCyan = 0xFFFFC0;   // the background information
 // The program's pointer: a hand over the clickable surfaces.
 inline constexpr uint32_t kPointerHand = 0xC8ECFF;
 
+// The keyboard focus frame: black dots on white, seen on every background.
+inline constexpr uint32_t kFocusDots = kBlack;
+inline constexpr uint32_t kFocusGround = kWhite;
+
 // The banner of the test-selection dialog: a dawn sky over a runway.
 inline constexpr uint32_t kBannerSkyTop = 0x632A0B;
 inline constexpr uint32_t kBannerSkyHigh = 0xC06F2F;

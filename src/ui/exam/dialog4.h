@@ -12,6 +12,8 @@ class Session;
 // The five-minute warning; modeless, the countdown goes on behind it.
 class Dialog4 : public QWidget {
     Q_OBJECT
+    // A screen reader announces it (ui/common/accessibility.h).
+    Q_CLASSINFO("AccessibleRole", "Alert")
 public:
     explicit Dialog4(Session& session);
 

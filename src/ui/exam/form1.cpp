@@ -18,19 +18,25 @@
 #include "dialog1.h"
 #include "dialog2.h"
 #include "dialog4.h"
+#include "form1_keys.h"
 #include "form1_layout.h"
 #include "form1_pictures.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/bank_text.h"
 #include "ui/common/click_filter.h"
 #include "ui/common/clickable_label.h"
+#include "ui/common/focus_frame.h"
 #include "ui/common/geometry.h"
 #include "ui/common/layout_builders.h"
+#include "ui/common/window_keys.h"
 #include "ui/figures/figure_list.h"
 #include "ui/figures/show_figure.h"
 #include "ui/session.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -46,6 +52,22 @@ namespace {
 
 QString Text(std::string_view bytes) {
     return FromBankText(bytes);
+}
+
+QString Letter(std::size_t box) {
+    return QString::fromLatin1(AnswerLetter(box).data(), 1);
+}
+
+// Names and descriptions change only when they differ: each change is an event to a reader.
+void SetName(QWidget* control, const QString& name) {
+    if (control->accessibleName() != name) {
+        control->setAccessibleName(name);
+    }
+}
+void SetDescription(QWidget* control, const QString& description) {
+    if (control->accessibleDescription() != description) {
+        control->setAccessibleDescription(description);
+    }
 }
 
 } // namespace
@@ -64,6 +86,13 @@ Form1::Form1(Session& session, std::string testName)
     Timer2 = new QTimer(this);
     Timer2->setInterval(kFlashIntervalMs);
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
+
+    DescribeControls();
+    InstallWindowKeys(this, [this](const QKeyEvent& event) { return KeyPressed(event); });
+    ShowFocusFrame(this);
+    // The window opens with the focus on itself: the keys work at once, and the first Tab
+    // shows the focus frame.
+    setFocus();
 }
 
 void Form1::ConnectClicks(
@@ -203,6 +232,153 @@ ExamTables& Form1::exam() {
     return session_.state().exam;
 }
 
+bool Form1::KeyPressed(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_Down && (event.modifiers() & Qt::AltModifier)) {
+        Press(Combo1);
+        return true;
+    }
+    if (!IsPlainKey(event) || key == Qt::Key_Shift) {
+        return false;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        if (typedNumber_.size() == form1_keys::kNumberDigits) {
+            typedNumber_.clear();
+        }
+        typedNumber_.append(QChar(u'0' + (key - Qt::Key_0)));
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !typedNumber_.isEmpty()) {
+        return GoToTypedNumber();
+    }
+    typedNumber_.clear();
+    return PressControlOfKey(key, {{Qt::Key_A, Command1},
+                                   {Qt::Key_B, Command2},
+                                   {Qt::Key_C, Command3},
+                                   {Qt::Key_D, Command4},
+                                   {Qt::Key_Left, Label20},
+                                   {Qt::Key_PageUp, Label20},
+                                   {Qt::Key_Right, Label21},
+                                   {Qt::Key_PageDown, Label21},
+                                   {Qt::Key_T, Label22},
+                                   {Qt::Key_S, Label16},
+                                   {Qt::Key_F, Label17},
+                                   {Qt::Key_G, Combo1}});
+}
+
+// Question n is box n - 1; a number without a box of the paper does nothing, as a blank box
+// takes no click.
+bool Form1::GoToTypedNumber() {
+    const int number = typedNumber_.toInt();
+    typedNumber_.clear();
+    if (number >= 1 && number <= static_cast<int>(Text7.size())) {
+        Press(Text7[static_cast<std::size_t>(number - 1)]);
+    }
+    return true;
+}
+
+void Form1::DescribeControls() {
+    for (const form1_keys::Hint& hint : form1_keys::kHints) {
+        const QString name =
+            QString::fromLatin1(hint.control.data(), static_cast<qsizetype>(hint.control.size()));
+        if (auto* control = findChild<QWidget*>(name)) {
+            control->setToolTip(Text(hint.tooltip));
+        }
+    }
+    for (ClickableLabel* box : Text7) {
+        box->setToolTip(Text(form1_keys::kNumberBoxHint));
+    }
+    for (ClickableLabel* start : {Label16, Label18}) {
+        start->setAccessibleName(QStringLiteral("Start"));
+    }
+    for (ClickableLabel* finish : {Label17, Label19, Picture9}) {
+        finish->setAccessibleName(QStringLiteral("Finish"));
+    }
+    Label20->setAccessibleName(QStringLiteral("Previous Question"));
+    Label21->setAccessibleName(QStringLiteral("Next Question"));
+    Label5->setAccessibleName(QStringLiteral("Minutes Remaining"));
+    ProgressBar1->setAccessibleName(QStringLiteral("Time used"));
+    Combo1->setAccessibleName(Text(kExamFigureCaption));
+}
+
+void Form1::DescribeState() {
+    const ExamTables& tables = exam();
+    const bool started = tables.TestStarted == 1;
+    const auto current = static_cast<std::size_t>(tables.CurrentQuestion);
+    const QString number = QString::number(current + 1);
+    DescribeNumberBoxes();
+
+    const int chosen =
+        started && current < kPaperCapacity ? AnswerBoxIndex(tables.CandidateAnswer[current]) : -1;
+    for (std::size_t box = 0; box < answerBoxes_.size(); ++box) {
+        QString name = QStringLiteral("Answer ") + Letter(box);
+        if (static_cast<int>(box) == chosen) {
+            name += QStringLiteral(", chosen");
+        }
+        SetName(answerButtons_[box], name);
+        SetName(answerBoxes_[box], name);
+        SetDescription(answerButtons_[box], answerBoxes_[box]->toPlainText());
+    }
+    SetName(RichTextBox1,
+            started ? QStringLiteral("Question ") + number : QStringLiteral("Question"));
+
+    const QString start =
+        started ? QStringLiteral("Start, the exam has started") : QStringLiteral("Start");
+    SetName(Label16, start);
+    SetName(Label18, start);
+    QString tag = QStringLiteral("Tag / Clear");
+    if (started) {
+        tag +=
+            QStringLiteral(", question ") + number +
+            (IsTagged(tables, current) ? QStringLiteral(" tagged") : QStringLiteral(" not tagged"));
+    }
+    SetName(Label22, tag);
+    // The description stands in for the tooltip, which names the keys.
+    const int figures = Combo1->count();
+    SetDescription(Combo1, QStringLiteral("%1 figure%2. ")
+                                   .arg(figures)
+                                   .arg(figures == 1 ? QString() : QStringLiteral("s")) +
+                               Combo1->toolTip());
+
+    if (Label5->text() != describedMinutes_) {
+        describedMinutes_ = Label5->text();
+        QAccessibleValueChangeEvent minutes(Label5, describedMinutes_.toDouble());
+        QAccessible::updateAccessibility(&minutes);
+    }
+}
+
+// "Question 12, current, answered, tagged": what the cyan, the green and the bold dark-red
+// 12* show.
+void Form1::DescribeNumberBoxes() {
+    const ExamTables& tables = exam();
+    for (std::size_t k = 0; k < Text7.size(); ++k) {
+        const BoxState state{.question = !tables.QuestionText[k].empty(),
+                             .current = tables.TestStarted == 1 &&
+                                        k == static_cast<std::size_t>(tables.CurrentQuestion),
+                             .answered = k < kPaperCapacity && !tables.CandidateAnswer[k].empty(),
+                             .tagged = IsTagged(tables, k)};
+        if (describedBoxes_[k] == state) {
+            continue;
+        }
+        describedBoxes_[k] = state;
+        if (!state.question) {
+            SetName(Text7[k], QStringLiteral("No question"));
+            continue;
+        }
+        QString name = QStringLiteral("Question %1").arg(k + 1);
+        if (state.current) {
+            name += QStringLiteral(", current");
+        }
+        if (state.answered) {
+            name += QStringLiteral(", answered");
+        }
+        if (state.tagged) {
+            name += QStringLiteral(", tagged");
+        }
+        SetName(Text7[k], name);
+    }
+}
+
 void Form1::Form_Load() {
     ProgramState& state = session_.state();
     PreparePaper(state.exam, state.composer, session_.root(), session_.platform().Random());
@@ -236,6 +412,8 @@ void Form1::Form_Load() {
     }
     Timer2->setInterval(kFlashIntervalMs);
     Timer2->start();
+    Label5->setValueRange(0, AllottedMinutes(state.exam.TotalPoints));
+    DescribeState();
 }
 
 void Form1::ShowQuestion() {
@@ -333,6 +511,7 @@ void Form1::AnswerButton(std::string_view letter) {
         break;
     }
     ShowQuestion();
+    DescribeState();
 }
 
 void Form1::Command1_Click() {
@@ -367,6 +546,7 @@ void Form1::MoveSteps() {
     PaintLeftBox(static_cast<std::size_t>(exam().LastShownQuestion));
     ShowQuestion();
     PaintNumberBox(static_cast<std::size_t>(exam().CurrentQuestion), kCurrentBox);
+    DescribeState();
 }
 
 void Form1::Text7_Click(int index) {
@@ -389,6 +569,7 @@ void Form1::Start() {
     FillFigureList();
     Timer1->setInterval(kCountdownIntervalMs);
     Timer1->start();
+    DescribeState();
 }
 
 void Form1::Label16_Click() {
@@ -440,6 +621,7 @@ void Form1::CancelAllTags() {
     for (std::size_t position : corvane::CancelAllTags(exam())) {
         PaintTag(position, false);
     }
+    DescribeState();
 }
 
 void Form1::Label22_Click() {
@@ -449,6 +631,7 @@ void Form1::Label22_Click() {
     }
     const bool tagged = ToggleTag(exam());
     PaintTag(static_cast<std::size_t>(exam().CurrentQuestion), tagged);
+    DescribeState();
 }
 
 void Form1::Timer1_Timer() {
@@ -471,7 +654,9 @@ void Form1::Timer1_Timer() {
         Dialog4& warning = session_.LoadDialog4();
         warning.show();
         warning.raise();
+        AnnounceAlert(&warning);
     }
+    DescribeState();
 }
 
 // Answering, moving, tagging and Start are over; Finish, the figure list and Cancel stay.
@@ -489,6 +674,7 @@ void Form1::TimeOverState() {
         warning->hide();
     }
     Label5->setText(QStringLiteral("0"));
+    DescribeState();
 }
 
 void Form1::Timer2_Timer() {

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 class QComboBox;
+class QKeyEvent;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -24,6 +26,8 @@ struct ExamTables;
 // session's ProgramState; the window paints them and turns clicks into calls on them.
 class Form1 : public QWidget {
     Q_OBJECT
+    // A window to a screen reader, not a pane (ui/common/accessibility.h).
+    Q_CLASSINFO("AccessibleRole", "Window")
 public:
     Form1(Session& session, std::string testName);
 
@@ -181,6 +185,15 @@ private:
     void PaintLeftBox(std::size_t position);
     void PaintTag(std::size_t position, bool tagged);
     void TimeOverState();
+    // The keys of the window (form1_keys.h): each presses the control a click would.
+    bool KeyPressed(const QKeyEvent& event);
+    bool GoToTypedNumber();
+    // Tooltips that name the keys, and what a screen reader is told of each control.
+    void DescribeControls();
+    // The state the colours show, in words, for a screen reader ("Question 12, answered,
+    // tagged"); called by every handler that changes it.
+    void DescribeState();
+    void DescribeNumberBoxes();
     // Enabled at start-up, disabled when the time is over.
     std::array<QWidget*, 5> StartMoveAndTagControls() const;
     ExamTables& exam();
@@ -190,6 +203,19 @@ private:
     std::array<QPlainTextEdit*, 4> answerBoxes_{};
     std::array<QPushButton*, 4> answerButtons_{};
     bool timeOverMessageOpen_ = false;
+
+    // Digits typed so far to go to a question.
+    QString typedNumber_;
+    // What a number box says of its question.
+    struct BoxState {
+        bool question = false;
+        bool current = false;
+        bool answered = false;
+        bool tagged = false;
+        bool operator==(const BoxState&) const = default;
+    };
+    std::array<std::optional<BoxState>, 96> describedBoxes_{};
+    QString describedMinutes_;
 };
 
 } // namespace corvane

@@ -14,12 +14,20 @@ inline constexpr WindowRow kWindow{
 
 // The looks that several controls share.
 inline constexpr ControlRow kHeading{.font = {12, true}};
-inline constexpr ControlRow kClickableHeading{.font = {12, true}, .pointer = true};
+// The controls a click acts on take the focus from Tab (not from a click, so that the mouse
+// leaves no focus frame behind), in the order of this table.
+inline constexpr ControlRow kClickableHeading{
+    .font = {12, true}, .pointer = true, .focus = Qt::TabFocus};
 inline constexpr ControlRow kBullet{.font = {8}};
 inline constexpr ControlRow kTutorialText{
     .font = {7.5}, .back = kWindowBackground, .wordWrap = true};
-inline constexpr ControlRow kAnswerPane{.font = {12}, .back = kWhite, .fore = kButtonText};
-inline constexpr ControlRow kAnswerButton{.font = {12, true}, .focus = Qt::NoFocus};
+// The question is read at its pane; the answers at their buttons, which a screen reader is
+// given their texts.
+inline constexpr ControlRow kQuestionPane{
+    .font = {12}, .back = kWhite, .fore = kButtonText, .focus = Qt::TabFocus};
+inline constexpr ControlRow kAnswerPane{
+    .font = {12}, .back = kWhite, .fore = kButtonText, .focus = Qt::NoFocus};
+inline constexpr ControlRow kAnswerButton{.font = {12, true}, .focus = Qt::TabFocus};
 inline constexpr ControlRow kMinutes{.font = {9, true}, .fore = kBrown};
 
 // In the order the window creates them: the bars, squares and small pictures first, the
@@ -64,7 +72,7 @@ inline constexpr std::array kControls = std::to_array<ControlRow>({
     Styled(kTutorialText, "Text6", {9360, 5520, 2415, 495}),
     Styled(kTutorialText, "Text3", {9360, 6000, 2415, 495}),
 
-    Styled(kAnswerPane, "RichTextBox1", {1920, 1200, 9855, 1695}),
+    Styled(kQuestionPane, "RichTextBox1", {1920, 1200, 9855, 1695}),
     Styled(kAnswerPane, "RichTextBox2", {1920, 3600, 6615, 975}),
     Styled(kAnswerPane, "RichTextBox3", {1920, 4560, 6615, 975}),
     Styled(kAnswerPane, "RichTextBox4", {1920, 5520, 6615, 975}),
@@ -79,14 +87,15 @@ inline constexpr std::array kControls = std::to_array<ControlRow>({
      .font = {9.75, true},
      .back = kBlue,
      .fore = kWhite,
-     .focus = Qt::ClickFocus},
+     .focus = Qt::StrongFocus},
 
     {.name = "Label16",
      .rect = {9360, 7440, 1095, 495},
      .caption = " Start",
      .font = {14, true},
      .back = kStartGreen,
-     .pointer = true},
+     .pointer = true,
+     .focus = Qt::TabFocus},
     {.name = "Label18", .rect = {9360, 7800, 1095, 255}, .back = kStartGreen, .pointer = true},
     {.name = "Label17",
      .rect = {10440, 7440, 1335, 375},
@@ -94,7 +103,8 @@ inline constexpr std::array kControls = std::to_array<ControlRow>({
      .font = {12, true},
      .back = kDarkRed,
      .fore = kWhite,
-     .pointer = true},
+     .pointer = true,
+     .focus = Qt::TabFocus},
     {.name = "Label19", .rect = {10440, 7800, 1095, 255}, .back = kDarkRed, .pointer = true},
     {.name = "Picture9", .rect = {11520, 7800, 255, 255}, .font = {8}, .pointer = true},
     Styled(kClickableHeading, "Label20", {1920, 7680, 3015, 375}, "<< Previous Question"),
@@ -103,7 +113,8 @@ inline constexpr std::array kControls = std::to_array<ControlRow>({
      .caption = "Next Question >>",
      .font = {12, true},
      .align = Qt::AlignRight | Qt::AlignTop,
-     .pointer = true},
+     .pointer = true,
+     .focus = Qt::TabFocus},
     {.name = "Label22",
      .rect = {7800, 7680, 1335, 375},
      .caption = "Tag / Clear",
@@ -111,7 +122,8 @@ inline constexpr std::array kControls = std::to_array<ControlRow>({
      .back = kOrange,
      .fore = kBlack,
      .align = Qt::AlignCenter,
-     .pointer = true},
+     .pointer = true,
+     .focus = Qt::TabFocus},
 
     {.name = "ProgressBar1", .rect = {120, 8280, 9135, 195}},
     Styled(kMinutes, "Label5", {9360, 8280, 615, 255}),
@@ -120,7 +132,7 @@ inline constexpr std::array kControls = std::to_array<ControlRow>({
      .rect = {120, 8880, 735, 255},
      .caption = "Cancel",
      .font = {7.5},
-     .focus = Qt::NoFocus},
+     .focus = Qt::TabFocus},
 });
 
 consteval const ControlRow& Row(std::string_view name) {
@@ -134,7 +146,8 @@ inline constexpr ControlArray kNumberBoxes{.first = {.name = "Text7",
                                                      .font = {8},
                                                      .back = kWindowBackground,
                                                      .fore = kBlack,
-                                                     .align = Qt::AlignCenter},
+                                                     .align = Qt::AlignCenter,
+                                                     .focus = Qt::TabFocus},
                                            .count = kNumberBoxCount,
                                            .perColumn = 32,
                                            .columnStep = 360,

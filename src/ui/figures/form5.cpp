@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -69,12 +70,21 @@ void Form5::changeEvent(QEvent* event) {
         return;
     }
     if (isActiveWindow()) {
-        if (QWindow* inUse = WindowInUse()) {
-            inUse->raise();
-            inUse->requestActivate();
-        }
+        // Once the window system's pending events are through: an activation that a later one
+        // has already overtaken (the backdrop is the first window shown) hands nothing back.
+        QTimer::singleShot(0, this, &Form5::HandBackFocus);
     } else {
         lower();
+    }
+}
+
+void Form5::HandBackFocus() {
+    if (!isActiveWindow()) {
+        return;
+    }
+    if (QWindow* inUse = WindowInUse()) {
+        inUse->raise();
+        inUse->requestActivate();
     }
 }
 

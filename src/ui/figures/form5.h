@@ -35,6 +35,7 @@ protected:
 
 private:
     void NoteActiveWindow(QWindow* window);
+    void HandBackFocus();
 
     Session& session_;
     std::vector<QPointer<QWindow>> recentlyActive_; // the most recent last

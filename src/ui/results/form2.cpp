@@ -13,14 +13,19 @@
 #include "form3.h"
 #include "ui/common/bank_text.h"
 #include "ui/common/clickable_label.h"
+#include "ui/common/focus_frame.h"
 #include "ui/common/layout_builders.h"
+#include "ui/common/window_keys.h"
 #include "ui/exam/form1.h"
 #include "ui/session.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace corvane {
 
@@ -33,6 +38,8 @@ constexpr std::string_view kPrinterSetUp = "Please check your printer set-up. A 
 
 constexpr std::size_t kResultColumn = kRowsPerPage;
 constexpr std::size_t kBankNoColumn = 2 * kRowsPerPage;
+
+constexpr auto kRowHint = "Review this question (Enter)";
 
 } // namespace
 
@@ -79,6 +86,23 @@ Form2::Form2(Session& session) : session_(session) {
     Label12 = MakeLabel(this, Row("Label12"));
     Label14 = MakeLabel(this, Row("Label14"));
     Label13 = MakeLabel(this, Row("Label13"));
+
+    // Tab goes down the rows (made from the bottom up) and then along the buttons.
+    std::vector<QWidget*> tabOrder(Text1.begin(), Text1.end());
+    tabOrder.insert(tabOrder.end(), {Command1, Command3, Command4, Command2});
+    for (std::size_t k = 1; k < tabOrder.size(); ++k) {
+        setTabOrder(tabOrder[k - 1], tabOrder[k]);
+    }
+    for (ClickableLabel* cell : Text1) {
+        cell->setToolTip(QString::fromLatin1(kRowHint));
+    }
+    Command1->setToolTip(QStringLiteral("Print (P)"));
+    Command3->setToolTip(QStringLiteral("Next Page (N, Page Down)"));
+    Command4->setToolTip(QStringLiteral("First Page (Home, Page Up)"));
+    Command2->setToolTip(QStringLiteral("End (E)"));
+    InstallWindowKeys(this, [this](const QKeyEvent& event) { return KeyPressed(event); });
+    ShowFocusFrame(this);
+    setFocus();
 }
 
 void Form2::Form_Load() {
@@ -98,6 +122,7 @@ void Form2::MarkPaper() {
     Label11->setText(FromBankText(score.marksPossible));
     Label13->setText(FromBankText(score.verdict));
     ShowPaging(FirstPagePaging(state.results));
+    DescribeRows();
     show();
     raise();
     activateWindow();
@@ -137,6 +162,71 @@ void Form2::Command3_Click() {
     ShowRows(PageRows(state.exam, state.results, page.base), false);
     ShowAreas(LoadAreasNextPage(state.exam, state.results, session_.root(), page));
     ShowPaging(page.paging);
+    DescribeRows();
+}
+
+void Form2::DescribeRows() {
+    for (std::size_t r = 0; r < Text1.size(); ++r) {
+        const QString number = Text2[r]->text().trimmed();
+        QString name = QStringLiteral("Empty row");
+        if (!number.isEmpty()) {
+            name = QStringLiteral("Question ") + number;
+            const std::array<std::pair<QString, QString>, 4> parts = {
+                {{QString(), Text3[kResultColumn + r]->text()},
+                 {QStringLiteral("area "), Text1[r]->text()},
+                 {QStringLiteral("topic "), Text3[r]->text()},
+                 {QStringLiteral("bank number "), Text3[kBankNoColumn + r]->text()}}};
+            for (const auto& [heading, text] : parts) {
+                if (!text.isEmpty()) {
+                    name += QStringLiteral(", ") + heading + text;
+                }
+            }
+        }
+        if (Text1[r]->accessibleName() != name) {
+            Text1[r]->setAccessibleName(name);
+        }
+    }
+}
+
+int Form2::FocusedRow() const {
+    for (std::size_t r = 0; r < Text1.size(); ++r) {
+        if (Text1[r] == focusWidget()) {
+            return static_cast<int>(r);
+        }
+    }
+    return -1;
+}
+
+bool Form2::KeyPressed(const QKeyEvent& event) {
+    if (!IsPlainKey(event)) {
+        return false;
+    }
+    const int row = FocusedRow();
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int step = event.key() == Qt::Key_Up ? -1 : 1;
+        const int next = row < 0 ? 0 : std::clamp(row + step, 0, kRowsPerPage - 1);
+        Text1[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (row < 0) {
+            return false;
+        }
+        Text1_Click(row);
+        Text1_DblClick(row);
+        return true;
+    default:
+        return PressControlOfKey(event.key(), {{Qt::Key_P, Command1},
+                                               {Qt::Key_N, Command3},
+                                               {Qt::Key_PageDown, Command3},
+                                               {Qt::Key_Home, Command4},
+                                               {Qt::Key_PageUp, Command4},
+                                               {Qt::Key_E, Command2}});
+    }
 }
 
 void Form2::Command4_Click() {

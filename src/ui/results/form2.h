@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -18,6 +19,8 @@ class Session;
 // row's question, the printed report, and End, which starts the next examination.
 class Form2 : public QWidget {
     Q_OBJECT
+    // A window to a screen reader, not a pane (ui/common/accessibility.h).
+    Q_CLASSINFO("AccessibleRole", "Window")
 public:
     explicit Form2(Session& session);
 
@@ -69,6 +72,13 @@ private:
     void ShowPaging(PagingButton paging);
     std::string Cell(const ClickableLabel* cell) const;
     void Review(int row);
+    // The keys of the window: Up and Down move between the rows, Enter reviews the row and
+    // brings the references window to the front (what a double click does), P, N or Page Down,
+    // Home or Page Up and E press Print, Next Page, First Page and End.
+    bool KeyPressed(const QKeyEvent& event);
+    int FocusedRow() const;
+    // Each row's area cell tells a screen reader the whole row ("Question 3, Wrong, area ...").
+    void DescribeRows();
 
     Session& session_;
     // Row numbers keep their designed four leading blanks until the pages are first turned.

@@ -16,7 +16,8 @@ inline constexpr std::string_view kCandidateName = "Practice Candidate";
 inline constexpr ControlRow kTitle{.font = {12, true}};
 inline constexpr ControlRow kHeading{.font = {8.25, true}};
 inline constexpr ControlRow kScore{.font = {12, true}};
-inline constexpr ControlRow kButton{.font = {9.75, true}};
+// The buttons and the area cells take the focus from Tab, not from a click.
+inline constexpr ControlRow kButton{.font = {9.75, true}, .focus = Qt::TabFocus};
 
 inline constexpr std::array kControls = std::to_array<ControlRow>({
     Styled(kTitle, "Label1", {600, 120, 1695, 375}, "Candidate  -"),
@@ -63,6 +64,9 @@ constexpr ControlArray Column(std::string_view name, int left, int width,
                               std::size_t firstIndex = 0, bool pointer = false) {
     ControlRow first = Styled(kCell, name, {left, 960, width, kCellHeight});
     first.pointer = pointer;
+    if (pointer) {
+        first.focus = Qt::TabFocus;
+    }
     return {.first = first,
             .count = kRows,
             .perColumn = kRows,

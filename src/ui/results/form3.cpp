@@ -1,9 +1,12 @@
 #include "form3.h"
 
+#include "core/bank/bank_rules.h"
 #include "core/figures/fill_figure_list.h"
 #include "core/program_state.h"
 #include "form3_layout.h"
+#include "ui/common/focus_frame.h"
 #include "ui/common/layout_builders.h"
+#include "ui/common/window_keys.h"
 #include "ui/figures/figure_list.h"
 #include "ui/figures/show_figure.h"
 #include "ui/session.h"
@@ -11,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,6 +50,23 @@ Form3::Form3(Session& session, std::string reviewedBankNo)
     connect(Combo1, &QComboBox::activated, this, &Form3::Combo1_Click);
     connect(Combo2, &QComboBox::activated, this, &Form3::Combo2_Click);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+
+    Command1->setToolTip(QStringLiteral("Close (Escape, C)"));
+    Combo1->setToolTip(QStringLiteral("Question Graphics (Q, Alt+Down)"));
+    Combo2->setToolTip(QStringLiteral("Answer Graphics (A, Alt+Down)"));
+    RichTextBox3->setAccessibleName(QStringLiteral("Question"));
+    RichTextBox2->setAccessibleName(QStringLiteral("Background information"));
+    const std::array<QPlainTextEdit*, 4> answers = {RichTextBox4, RichTextBox5, RichTextBox6,
+                                                    RichTextBox7};
+    for (std::size_t box = 0; box < answers.size(); ++box) {
+        answers[box]->setAccessibleName(QStringLiteral("Answer ") +
+                                        QString::fromLatin1(AnswerLetter(box).data(), 1));
+    }
+    Text1->setAccessibleName(QStringLiteral("Your answer"));
+    Text2->setAccessibleName(QStringLiteral("The correct answer"));
+    InstallWindowKeys(this, [this](const QKeyEvent& event) { return KeyPressed(event); });
+    ShowFocusFrame(this);
+    setFocus();
 
     resize(ClientSize(kWindow));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -86,6 +107,13 @@ void Form3::Combo2_Click() {
 
 void Form3::Command1_Click() {
     session_.UnloadForm3();
+}
+
+bool Form3::KeyPressed(const QKeyEvent& event) {
+    return IsPlainKey(event) && PressControlOfKey(event.key(), {{Qt::Key_Escape, Command1},
+                                                                {Qt::Key_C, Command1},
+                                                                {Qt::Key_Q, Combo1},
+                                                                {Qt::Key_A, Combo2}});
 }
 
 void Form3::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <string>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -18,6 +19,8 @@ class Session;
 // lists are filled once, when it is created.
 class Form3 : public QWidget {
     Q_OBJECT
+    // A window to a screen reader, not a pane (ui/common/accessibility.h).
+    Q_CLASSINFO("AccessibleRole", "Window")
 public:
     // `reviewedBankNo` is the "Ques Bank No." cell of the reviewed row, which names the folder
     // of the figure index files.
@@ -54,6 +57,9 @@ protected:
 
 private:
     void ShowChosenFigure(const QComboBox& list, int16_t kind);
+    // The keys of the window: Escape or C closes it, Q and A open the question's and the
+    // answers' figure lists.
+    bool KeyPressed(const QKeyEvent& event);
 
     Session& session_;
     std::string reviewedBankNo_;

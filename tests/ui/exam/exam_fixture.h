@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane::test {
@@ -41,6 +42,29 @@ inline QuestionSource FixtureQuestion(int n, std::string points = "1", std::stri
     return q;
 }
 
+// Questions 1 to count of the fixture set, of `points` each.
+inline std::vector<QuestionSource> FixtureQuestions(int count, const std::string& points = "1") {
+    std::vector<QuestionSource> questions;
+    for (int n = 1; n <= count; ++n) {
+        questions.push_back(FixtureQuestion(n, points));
+    }
+    return questions;
+}
+
+// Writes the questions as bank numbers 1..n of the fixture set and lays them out in order in the
+// paper tables, as the composer would.
+inline void LayFixturePaper(const TempBank& bank, ExamTables& exam, std::string_view set,
+                            const std::vector<QuestionSource>& questions) {
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const int bankNo = static_cast<int>(i) + 1;
+        bank.writer().WriteQuestion(set, bankNo, questions[i]);
+        exam.QuestionLevel[i] = questions[i].level;
+        exam.QuestionPoints[i] = questions[i].points;
+        exam.QuestionSetName[i] = std::string(set);
+        exam.QuestionBankNo[i] = static_cast<int16_t>(bankNo);
+    }
+}
+
 // A paper on a fixture bank, laid into the paper tables as the composer would, and the session
 // that opens the exam window on it.
 class ExamFixture : public ::testing::Test {
@@ -51,24 +75,12 @@ protected:
     static constexpr const char* kSet = "Met";
     static constexpr const char* kTestName = "PPL Meteorology";
 
-    // Writes the questions as bank numbers 1..n of the fixture set and lays them out in order.
     void WritePaper(const std::vector<QuestionSource>& questions) {
-        for (std::size_t i = 0; i < questions.size(); ++i) {
-            const int bankNo = static_cast<int>(i) + 1;
-            bank.writer().WriteQuestion(kSet, bankNo, questions[i]);
-            state->exam.QuestionLevel[i] = questions[i].level;
-            state->exam.QuestionPoints[i] = questions[i].points;
-            state->exam.QuestionSetName[i] = kSet;
-            state->exam.QuestionBankNo[i] = static_cast<int16_t>(bankNo);
-        }
+        LayFixturePaper(bank, state->exam, kSet, questions);
     }
 
     void WritePaper(int count, const std::string& points = "1") {
-        std::vector<QuestionSource> questions;
-        for (int n = 1; n <= count; ++n) {
-            questions.push_back(FixtureQuestion(n, points));
-        }
-        WritePaper(questions);
+        WritePaper(FixtureQuestions(count, points));
     }
 
     // The composer's hand-over; the exam window, or a failure when the paper was refused.

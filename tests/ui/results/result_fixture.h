@@ -35,6 +35,15 @@ protected:
         return *session.form2();
     }
 
+    // Area, comments and the two figure lists of bank question n of the fixture set.
+    void WriteRefs(int n, std::vector<std::string> figures = {},
+                   std::vector<std::string> answerFigures = {}) {
+        bank.writer().WriteQuestionRefs(kSet, n,
+                                        {"Area " + std::to_string(n),
+                                         "Comments on " + std::to_string(n) + ", more",
+                                         std::move(figures), std::move(answerFigures)});
+    }
+
     // The texts of a column of the grid, rows 0..26.
     static std::vector<QString> Column(const std::array<ClickableLabel*, kRowsPerPage>& cells) {
         std::vector<QString> texts;

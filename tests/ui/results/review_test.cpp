@@ -27,15 +27,6 @@ std::vector<QString> Items(const QComboBox& list) {
 
 class ReviewTest : public ResultFixture {
 protected:
-    // Comments and the two figure lists of bank question n of the fixture set.
-    void WriteRefs(int n, std::vector<std::string> figures = {},
-                   std::vector<std::string> answerFigures = {}) {
-        bank.writer().WriteQuestionRefs(kSet, n,
-                                        {"Area " + std::to_string(n),
-                                         "Comments on " + std::to_string(n) + ", more",
-                                         std::move(figures), std::move(answerFigures)});
-    }
-
     Form3& References() {
         if (!session.form3()) {
             throw std::runtime_error("no references window");
