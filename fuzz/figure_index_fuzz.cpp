@@ -18,8 +18,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -30,13 +28,13 @@ void ShowEvery(const FigureListing& listing, int16_t kind, ProgramState& state,
     const std::filesystem::path folder = bank.Native(bank_paths::FigureFile("F")).parent_path();
     for (const int entry : listing.entries) {
         if (FigureEntryOfLabel(FigureItemLabel(entry)) != entry) {
-            std::abort();
+            fuzz::Fail("an item label does not lead back to its entry");
         }
         ChooseFigure(state.figures, entry, kind);
         try {
             const UnmaskedFigure unmasked(bank.root(), state.figures);
             if (unmasked.file().path.lexically_normal().parent_path() != folder) {
-                std::abort(); // a figure outside the figure folder was written
+                fuzz::Fail("a figure outside the figure folder was unmasked");
             }
         } catch (const FigureError&) {
             // The message for the candidate.
@@ -58,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    auto state = std::make_unique<ProgramState>();
+    ProgramState* const state = &fuzz::FreshState();
     ExamTables& exam = state->exam;
     exam.QuestionLevel[0] = "High";
     exam.QuestionSetName[0] = "S";

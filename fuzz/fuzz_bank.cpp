@@ -1,14 +1,21 @@
 #include "fuzz_bank.h"
 
 #include "core/bank/read_whole_file.h"
+#include "core/program_state.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
 
 namespace corvane::fuzz {
 
 namespace fs = std::filesystem;
+
+void Fail(const char* why) {
+    std::fprintf(stderr, "fuzz: %s\n", why);
+    std::abort();
+}
 
 std::vector<std::string_view> SplitSections(const uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -27,6 +34,13 @@ std::vector<std::string_view> SplitSections(const uint8_t* data, std::size_t siz
 
 const std::string_view* Section(const std::vector<std::string_view>& sections, std::size_t index) {
     return index < sections.size() ? &sections[index] : nullptr;
+}
+
+ProgramState& FreshState() {
+    static ProgramState* const state = new ProgramState();
+    std::destroy_at(state);
+    std::construct_at(state);
+    return *state;
 }
 
 FuzzBank::FuzzBank()
@@ -71,17 +85,14 @@ void FuzzBank::CheckUnchanged() const {
         const fs::path path = entry.path().lexically_normal();
         const auto it = written_.find(path);
         if (it == written_.end()) {
-            std::fprintf(stderr, "fuzz: the code under test created %s\n", path.c_str());
-            std::abort();
+            Fail(("the code under test created " + path.string()).c_str());
         }
         if (ReadWholeNativeFile(path, path.string()) != it->second) {
-            std::fprintf(stderr, "fuzz: the code under test changed %s\n", path.c_str());
-            std::abort();
+            Fail(("the code under test changed " + path.string()).c_str());
         }
     }
     if (files != written_.size()) {
-        std::fprintf(stderr, "fuzz: the code under test removed a file of the bank\n");
-        std::abort();
+        Fail("the code under test removed a file of the bank");
     }
 }
 

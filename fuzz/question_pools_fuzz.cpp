@@ -20,10 +20,9 @@
 #include "core/selection/compose_test.h"
 #include "fuzz_bank.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -41,13 +40,30 @@ uint64_t SeedOf(const uint8_t* data, size_t size) {
     return hash;
 }
 
-// A composition that ends in a shortage or a failure leaves no part of a paper behind.
-void CheckOutcome(const ComposeOutcome& outcome, const ExamTables& exam) {
-    if (outcome.kind != ComposeOutcome::Kind::Paper && PaperLength(exam) != 0) {
-        std::abort();
+struct Paper {
+    std::array<std::string, kPaperCapacity> levels;
+    std::array<std::string, kPaperCapacity> points;
+    std::array<std::string, kPaperCapacity> setNames;
+    std::array<int16_t, kPaperCapacity> bankNumbers;
+    bool operator==(const Paper&) const = default;
+};
+
+Paper PaperOf(const ExamTables& exam) {
+    return {exam.QuestionLevel, exam.QuestionPoints, exam.QuestionSetName, exam.QuestionBankNo};
+}
+
+// A composition that ends in a shortage or a failure leaves no part of a paper behind: the
+// tables are empty or hold the paper they held before. A paper fits the numbered boxes.
+template <class Composition> void Compose(ExamTables& exam, Composition composition) {
+    const Paper before = PaperOf(exam);
+    const ComposeOutcome outcome = composition();
+    if (outcome.kind != ComposeOutcome::Kind::Paper && PaperLength(exam) != 0 &&
+        PaperOf(exam) != before) {
+        fuzz::Fail("a failed composition left part of a paper");
     }
-    if (outcome.kind == ComposeOutcome::Kind::Paper && PaperLength(exam) > kMaxPaperQuestions) {
-        std::abort();
+    if (outcome.kind == ComposeOutcome::Kind::Paper &&
+        (PaperLength(exam) == 0 || PaperLength(exam) > kMaxPaperQuestions)) {
+        fuzz::Fail("a composed paper is empty or does not fit the numbered boxes");
     }
 }
 
@@ -92,12 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    auto state = std::make_unique<ProgramState>();
+    ProgramState* const state = &fuzz::FreshState();
     RandomSource random(SeedOf(data, size));
-    const ComposeOutcome outcome = ComposeTest(*state, bank.root(), random, "A", "T");
-    CheckOutcome(outcome, state->exam);
-    if (outcome.kind == ComposeOutcome::Kind::Paper) {
-        CheckOutcome(ComposeFromPools(*state, random, "A", "T"), state->exam);
+    Compose(state->exam, [&] { return ComposeTest(*state, bank.root(), random, "A", "T"); });
+    if (PaperLength(state->exam) != 0) {
+        Compose(state->exam, [&] { return ComposeFromPools(*state, random, "A", "T"); });
         MarkEveryAnswerRight(*state);
     }
     bank.CheckUnchanged();

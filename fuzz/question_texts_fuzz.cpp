@@ -24,8 +24,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -56,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::size_t questions = (fileParts + kFiles.size() - 1) / kFiles.size();
     questions = questions < 1 ? 1 : questions > kMostQuestions ? kMostQuestions : questions;
 
-    auto state = std::make_unique<ProgramState>();
+    ProgramState* const state = &fuzz::FreshState();
     ExamTables& exam = state->exam;
     for (std::size_t q = 0; q < questions; ++q) {
         const int bankNo = static_cast<int>(q) + 1;
@@ -79,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     } catch (const PaperRefused&) {
         if (!TextsEmpty(exam)) {
-            std::abort(); // a refused paper must leave the text tables as they were
+            fuzz::Fail("a refused paper changed the text tables");
         }
     }
 

@@ -15,8 +15,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace corvane;
@@ -31,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    auto state = std::make_unique<ProgramState>();
+    ProgramState* const state = &fuzz::FreshState();
     ExamTables& exam = state->exam;
     ResultTables& results = state->results;
     for (std::size_t q = 0; q < 2; ++q) {
@@ -46,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const AreaColumn areas = LoadAreasFirstPage(exam, results, bank.root());
     for (std::size_t r = 2; r < areas.size(); ++r) {
         if (!areas[r].empty()) {
-            std::abort(); // a row without a question shows no area
+            fuzz::Fail("a row without a question shows an area");
         }
     }
     ChooseReviewedQuestion(results, 0);

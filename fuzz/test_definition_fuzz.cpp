@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace corvane;
@@ -25,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReadTestDefinition(test, bank.root(), "A", "T");
         if (test.TestMinutes != TestMinutesFor(test.DurationCode) ||
             test.PointBudget != test.TestMinutes / 2) {
-            std::abort();
+            fuzz::Fail("the minutes or the point budget do not follow the duration code");
         }
     } catch (const BankError&) {
         if (test.TestLabel != "before" || test.PassMark != 1) {
-            std::abort(); // a failed reading changed the parameters
+            fuzz::Fail("a failed reading changed the test parameters");
         }
     }
     bank.CheckUnchanged();

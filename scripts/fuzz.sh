@@ -38,6 +38,11 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
 echo "fuzz: compiling ${targets[*]}"
 cmake --build "$build" --target "${targets[@]}"
 
+# The targets write every input into a small bank in the temporary folder: on a disk that costs
+# a journal write per file, in memory a hundred times less.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:allocator_may_return_null=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 summary=()
