@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
-# Safe to run again: with everything present it only checks.
+# Safe to run again: with everything present it only checks. `setup.sh fuzz` adds clang and its
+# runtime libraries (libFuzzer, the sanitizers), which only scripts/fuzz.sh needs: the test
+# command builds with g++, so a CI machine does not install them.
 set -euo pipefail
 
 packages=(
@@ -19,6 +21,9 @@ packages=(
 # xvfb ... xdotool: the window-manager tests on a private X server (tests/x11); locales: the
 # sources from which the tests compile a German locale of their own (a decimal comma);
 # dbus ... python3-pyatspi: the screen-reader test through the AT-SPI bus (tests/atspi).
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -28,7 +33,7 @@ for package in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: all build packages are installed"
+  echo "setup: all needed packages are installed"
   exit 0
 fi
 
