@@ -57,12 +57,21 @@ std::size_t NumberLength(std::string_view text) {
     return i;
 }
 
+// A number beyond a double's range is an infinity of its sign (no conversion can use it); one
+// too small to tell from 0 is 0.
 double ParseNumber(std::string_view number) {
     if (!number.empty() && number.front() == '+') {
         number.remove_prefix(1);
     }
     double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        const std::size_t exponent = number.find_first_of("eE");
+        const bool tiny = exponent != std::string_view::npos && exponent + 1 < number.size() &&
+                          number[exponent + 1] == '-';
+        const double huge = number.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+        return tiny ? 0.0 : huge;
+    }
     return value;
 }
 
@@ -84,7 +93,11 @@ std::optional<double> WholeNumber(std::string_view text) {
     if (length == 0 || length != text.size()) {
         return std::nullopt;
     }
-    return ParseNumber(text);
+    const double value = ParseNumber(text);
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 double LeadingNumber(std::string_view text) {

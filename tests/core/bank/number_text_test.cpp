@@ -1,6 +1,7 @@
 #include "core/bank/number_text.h"
 #include "tests/support/comma_locale.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace corvane {
@@ -14,7 +15,10 @@ TEST(WholeNumber, ConvertsOnlyATextThatIsOneNumber) {
     EXPECT_EQ(WholeNumber("+3"), 3.0);
     EXPECT_EQ(WholeNumber(".5"), 0.5);
     EXPECT_EQ(WholeNumber("1e2"), 100.0);
-    for (const char* bad : {"", "  ", "abc", "2a", "1,5", "--1", ".", "inf", "nan", "0x10"}) {
+    EXPECT_EQ(WholeNumber("1e-400"), 0.0); // too small to tell from 0
+    // Beyond a double's range there is no number to use: "1e400" is not 0 points.
+    for (const char* bad :
+         {"", "  ", "abc", "2a", "1,5", "--1", ".", "inf", "nan", "0x10", "1e400", "-1e400"}) {
         EXPECT_FALSE(WholeNumber(bad).has_value()) << bad;
     }
 }
@@ -28,6 +32,7 @@ TEST(LeadingNumber, TakesTheLongestLeadingNumberOrZero) {
     EXPECT_EQ(LeadingNumber("abc"), 0.0);
     EXPECT_EQ(LeadingNumber(""), 0.0);
     EXPECT_EQ(LeadingNumber("1e"), 1.0);
+    EXPECT_EQ(LeadingNumber("1e400 points"), HUGE_VAL); // no 16-bit sum or point value takes it
 }
 
 TEST(NumberText, DecimalPointWhateverTheLocale) {
