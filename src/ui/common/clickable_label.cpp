@@ -9,12 +9,27 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <qdrawutil.h>
 #include <utility>
 
 namespace corvane {
 
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(ProjectCursor());
+}
+
+void ClickableLabel::setFrameColour(const QColor& colour) {
+    frameColour_ = colour;
+    update();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (frameColour_.isValid() && frameShape() == QFrame::Box && frameShadow() == QFrame::Plain) {
+        // Over the frame QLabel drew, line for line as QFrame draws a plain box.
+        QPainter painter(this);
+        qDrawPlainRect(&painter, frameRect(), frameColour_, lineWidth());
+    }
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {

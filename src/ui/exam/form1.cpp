@@ -48,6 +48,14 @@ QString Text(std::string_view bytes) {
     return FromBankText(bytes);
 }
 
+// A new text lays the box out and repaints it: an answer shows the same question again, and
+// its texts stay as they are.
+void ShowText(QPlainTextEdit* box, const QString& text) {
+    if (box->toPlainText() != text) {
+        box->setPlainText(text);
+    }
+}
+
 } // namespace
 
 Form1::Form1(Session& session, std::string testName)
@@ -247,15 +255,14 @@ void Form1::ShowQuestion() {
             for (int box = 0; box < 4; ++box) {
                 QPlainTextEdit* pane = answerBoxes_[static_cast<std::size_t>(box)];
                 const PaneColours& colours = box == selected ? kSelectedAnswer : kOtherAnswer;
-                SetForeColor(pane, colours.fore);
-                SetBackColor(pane, colours.back);
+                SetColors(pane, colours.fore, colours.back);
             }
         }
     }
-    RichTextBox1->setPlainText(Text(tables.QuestionText[i]));
+    ShowText(RichTextBox1, Text(tables.QuestionText[i]));
     const AnswerBoxes shown = ShownAnswersAt(tables, i);
     for (std::size_t box = 0; box < shown.size(); ++box) {
-        answerBoxes_[box]->setPlainText(Text(shown[box]));
+        ShowText(answerBoxes_[box], Text(shown[box]));
     }
     Command3->setEnabled(!shown[2].empty());
     ApplyAnswerLayout(!shown[3].empty());
@@ -496,6 +503,10 @@ void Form1::Timer2_Timer() {
         NextStartFlash(exam()) == StartFlash::Bright ? kStartBright : kStartSteady;
     SetBackColor(Label16, colour);
     SetBackColor(Label18, colour);
+    // Once the paper has started, every tick shows the steady green: the flash is over.
+    if (exam().TestStarted == 1) {
+        Timer2->stop();
+    }
 }
 
 void Form1::Command5_Click() {
