@@ -1,10 +1,12 @@
 #include "floor_ratio.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <unistd.h>
 
 namespace corvane::bench {
 
@@ -37,6 +39,8 @@ std::vector<std::function<std::string()>>& ClosingNotes() {
 // time; with repetitions, an aggregate adds "_median" and the like.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             std::string name = run.run_name.function_name;
@@ -63,6 +67,11 @@ public:
     std::map<std::string, Times> times;
 };
 
+std::map<std::string, std::vector<double>>& PairRatios() {
+    static std::map<std::string, std::vector<double>> pairs;
+    return pairs;
+}
+
 std::vector<std::function<void()>>& TearDowns() {
     static std::vector<std::function<void()>> steps;
     return steps;
@@ -76,6 +85,12 @@ void AddFloorRatio(const std::string& name, double target, const std::string& fl
 
 void AddClosingNote(std::function<std::string()> line) {
     ClosingNotes().push_back(std::move(line));
+}
+
+void RecordPair(const std::string& name, double measured, double floor) {
+    if (floor > 0) {
+        PairRatios()[name].push_back(measured / floor);
+    }
 }
 
 void AddTearDown(std::function<void()> step) {
@@ -100,15 +115,23 @@ int RunWithRatios(int argc, char** argv, const std::vector<std::string>& default
     benchmark::RunSpecifiedBenchmarks(&reporter);
     int status = 0;
     for (const Ratio& ratio : Ratios()) {
-        const auto measured = reporter.Time(ratio.name, ratio.clock);
-        const auto floor = reporter.Time(ratio.name + "/floor", ratio.clock);
-        if (!measured || !floor) {
-            continue; // filtered out of this run
+        double value = 0;
+        std::string how;
+        if (const auto pairs = PairRatios().find(ratio.name); pairs != PairRatios().end()) {
+            value = Median(pairs->second);
+            how = ", median of " + std::to_string(pairs->second.size()) + " paired runs";
+        } else {
+            const auto measured = reporter.Time(ratio.name, ratio.clock);
+            const auto floor = reporter.Time(ratio.name + "/floor", ratio.clock);
+            if (!measured || !floor) {
+                continue; // filtered out of this run
+            }
+            value = *measured / *floor;
+            how = ratio.clock == Clock::Cpu ? " in CPU time" : "";
         }
-        const double value = *measured / *floor;
         std::printf("%s: %.2fx %s%s (target %.1fx) %s\n", ratio.name.c_str(), value,
-                    ratio.floor.c_str(), ratio.clock == Clock::Cpu ? " in CPU time" : "",
-                    ratio.target, value <= ratio.target ? "ok" : "MISSED");
+                    ratio.floor.c_str(), how.c_str(), ratio.target,
+                    value <= ratio.target ? "ok" : "MISSED");
         if (value > ratio.target) {
             status = 1;
         }
@@ -123,6 +146,15 @@ int RunWithRatios(int argc, char** argv, const std::vector<std::string>& default
     }
     benchmark::Shutdown();
     return status;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 std::size_t ReadFilesOnce(const std::vector<std::filesystem::path>& files) {

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libyaml-cpp-dev
   fonts-liberation2
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
+  # the start-up benchmark: a private X server it watches through xcb, a private session bus
+  libxcb1-dev xvfb dbus-daemon
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -62,13 +63,15 @@ QString StyleSheet(const Colours& colours) {
     return style;
 }
 
-// Labels and plain-text boxes paint their colours from the palette under every style, so they
-// take them there: a new palette repaints the widget, where a new style sheet re-polishes it
-// and every child (a text box's viewport and scroll bars) first. The palette gets the roles a
-// style sheet would give it, and so the same look, but for one: the disabled text keeps the
+// Labels, text boxes and windows paint their colours from the palette under every style, so
+// they take them there: a new palette repaints the widget, where a new style sheet re-polishes
+// it and every child (a text box's viewport and scroll bars) first, and a window without any
+// style sheet starts without the style-sheet machinery. The palette gets the roles a style
+// sheet would give it, and so the same look, but for one: the disabled text keeps the
 // application's colour, and a disabled control looks disabled.
 bool PaintsFromPalette(const QWidget* widget) {
-    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QLineEdit*>(widget) || widget->isWindow();
 }
 
 void ApplyPalette(QWidget* widget, const Colours& colours) {

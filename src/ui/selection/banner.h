@@ -11,4 +11,9 @@ inline constexpr int kBannerHeight = 280;
 // sky over a runway, a light aircraft climbing away and the product's name.
 QImage DrawBanner();
 
+// The same picture, drawn by DrawBanner when the program was built (make_stored_banner.cpp):
+// the dialog shows it at the designed scale without drawing it at every start. The image
+// refers to the program's own constant data.
+QImage StoredBanner();
+
 } // namespace corvane

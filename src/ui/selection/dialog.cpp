@@ -72,7 +72,7 @@ Dialog::Dialog(Session& session) : session_(session) {
 
     Image1 = MakeImage(this, Row("Image1"));
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(DrawBanner()));
+    Image1->setPixmap(QPixmap::fromImage(StoredBanner()));
     Text3 = MakeLineEdit(this, Row("Text3"));
     // Typing only edits the text: nothing is completed, inserted or chosen by it.
     Combo1 = MakeComboBox(this, Row("Combo1"));
