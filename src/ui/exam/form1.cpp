@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace corvane {
@@ -49,10 +50,12 @@ QString Text(std::string_view bytes) {
 }
 
 // A new text lays the box out and repaints it: an answer shows the same question again, and
-// its texts stay as they are.
+// its texts stay as they are; the box shows them from the top, as a new text would.
 void ShowText(QPlainTextEdit* box, const QString& text) {
     if (box->toPlainText() != text) {
         box->setPlainText(text);
+    } else {
+        box->verticalScrollBar()->setValue(0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -236,6 +237,27 @@ TEST_F(Form1LooksTest, OnlyAnswerBoxesThatChangeColourAreRecoloured) {
     for (QPlainTextEdit* box : {form.RichTextBox2, form.RichTextBox4, form.RichTextBox5}) {
         EXPECT_EQ(counter.counts[box], 0) << box->objectName().toStdString();
     }
+}
+
+// An answer shows its question again from the top, as a move to it does, though its texts
+// are not set anew.
+TEST_F(Form1LooksTest, AnAnswerShowsTheQuestionFromTheTop) {
+    std::string longText;
+    for (int line = 0; line < 40; ++line) {
+        longText += "A question long enough to need the scroll bar of its box. ";
+    }
+    QuestionSource question = FixtureQuestion(1);
+    question.question = longText;
+    WritePaper({question, FixtureQuestion(2)});
+    Form1& form = OpenAndStart();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = form.RichTextBox1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+
+    form.Command2_Click();
+    EXPECT_EQ(exam().CandidateAnswer[0], "b");
+    EXPECT_EQ(bar->value(), 0);
 }
 
 } // namespace
