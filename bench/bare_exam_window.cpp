@@ -126,6 +126,7 @@ void BareExamWindow::PaintPanes() {
 
 void BareExamWindow::MoveTo(std::size_t position) {
     SetBack(boxes_[current_], answers_[current_] >= 0 ? kAnsweredBox : kUnansweredBox);
+    const std::size_t previous = current_;
     current_ = position;
     const BareQuestion& shown = paper_[position];
     question_->setPlainText(shown.question);
@@ -135,10 +136,12 @@ void BareExamWindow::MoveTo(std::size_t position) {
     panes_[3]->setVisible(!shown.answers[3].isEmpty());
     PaintPanes();
     number_->setText(QString::number(position + 1));
-    figures_->clear();
-    figures_->addItems(shown.figures);
-    figures_->setCurrentIndex(-1);
-    figures_->setEditText(Caption(Row("Combo1")));
+    if (shown.figures != paper_[previous].figures || previous == position) {
+        figures_->clear();
+        figures_->addItems(shown.figures);
+        figures_->setCurrentIndex(-1);
+        figures_->setEditText(Caption(Row("Combo1")));
+    }
     SetBack(boxes_[position], kCurrentBox);
 }
 

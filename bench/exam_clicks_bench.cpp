@@ -17,14 +17,17 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 // The clicks of the exam window that change most, each beside a bare window with the same
 // controls making the same visible change (bare_exam_window.h), in the same run. A click is
-// measured until it is painted: the handler, then the event loop until every update is drawn
-// into the window's backing store. The paper is the sample bank's full theory paper.
+// measured in CPU time until it is painted: the handler, then the event loop until every
+// update is drawn into the window's backing store. The paper is the sample bank's full theory
+// paper.
 namespace corvane::bench {
 namespace {
 
@@ -164,42 +167,87 @@ void CountMemory(benchmark::State& state, long before) {
     state.counters["growth_kB"] = static_cast<double>(after - before);
 }
 
-void Next(benchmark::State& state) {
-    ExamBench& exam = Exam();
-    exam.form->Text7_Click(0);
-    Settle();
-    const long before = ProcStatusKb(0, "VmRSS");
-    for (auto _ : state) {
-        if (static_cast<std::size_t>(exam.state->exam.CurrentQuestion) + 1 == exam.questions) {
-            state.PauseTiming();
-            exam.form->Text7_Click(0);
-            Settle();
-            state.ResumeTiming();
-        }
-        exam.form->Label21_Click();
+// The CPU time of the process so far: every thread's, Qt's own workers too.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A click of one window: what has to be done first, not measured (may be empty), and the
+// click itself.
+struct Click {
+    std::function<void()> prepare;
+    std::function<void()> click;
+};
+
+double Measure(const Click& click) {
+    if (click.prepare) {
+        click.prepare();
         Settle();
     }
+    const double started = CpuSeconds();
+    click.click();
+    Settle();
+    return CpuSeconds() - started;
+}
+
+// Each iteration clicks the exam window and the bare window, in turn first, each until it is
+// painted: both meet the same load of a shared machine. The time reported is the exam
+// window's CPU time, the bare window's is a counter, and the ratio is the median of the
+// pairs' ratios.
+void Paired(benchmark::State& state, const std::string& name, const Click& exam,
+            const Click& bare) {
+    const long before = ProcStatusKb(0, "VmRSS");
+    std::vector<double> bareSeconds;
+    bool examFirst = false;
+    for (auto _ : state) {
+        examFirst = !examFirst;
+        double examTime = 0;
+        double bareTime = 0;
+        if (examFirst) {
+            examTime = Measure(exam);
+            bareTime = Measure(bare);
+        } else {
+            bareTime = Measure(bare);
+            examTime = Measure(exam);
+        }
+        state.SetIterationTime(examTime);
+        RecordPair(name, examTime, bareTime);
+        bareSeconds.push_back(bareTime);
+    }
+    state.counters["bare_us"] = Median(bareSeconds) * 1e6;
     CountMemory(state, before);
 }
 
-void NextBare(benchmark::State& state) {
+// Both windows on the first question, painted.
+void BothOnTheFirstQuestion(ExamBench& exam, BareExamWindow& bare) {
+    exam.form->Text7_Click(0);
+    bare.MoveTo(0);
+    Settle();
+}
+
+void Next(benchmark::State& state) {
     ExamBench& exam = Exam();
     BareExamWindow& bare = Bare();
+    BothOnTheFirstQuestion(exam, bare);
     std::size_t position = 0;
-    bare.MoveTo(position);
-    Settle();
-    const long before = ProcStatusKb(0, "VmRSS");
-    for (auto _ : state) {
-        if (position + 1 == exam.questions) {
-            state.PauseTiming();
-            bare.MoveTo(position = 0);
-            Settle();
-            state.ResumeTiming();
-        }
-        bare.MoveTo(++position);
-        Settle();
-    }
-    CountMemory(state, before);
+    const auto examAtEnd = [&] {
+        return static_cast<std::size_t>(exam.state->exam.CurrentQuestion) + 1 == exam.questions;
+    };
+    Paired(state, "ExamWindow/Next",
+           {[&] {
+                if (examAtEnd()) {
+                    exam.form->Text7_Click(0);
+                }
+            },
+            [&] { exam.form->Label21_Click(); }},
+           {[&] {
+                if (position + 1 == exam.questions) {
+                    bare.MoveTo(position = 0);
+                }
+            },
+            [&] { bare.MoveTo(++position); }});
 }
 
 // From box to box across the list: 37 on, round the paper.
@@ -209,116 +257,61 @@ std::size_t JumpFrom(std::size_t position, std::size_t questions) {
 
 void NumberBox(benchmark::State& state) {
     ExamBench& exam = Exam();
-    const long before = ProcStatusKb(0, "VmRSS");
-    for (auto _ : state) {
-        const auto current = static_cast<std::size_t>(exam.state->exam.CurrentQuestion);
-        exam.form->Text7_Click(static_cast<int>(JumpFrom(current, exam.questions)));
-        Settle();
-    }
-    CountMemory(state, before);
-}
-
-void NumberBoxBare(benchmark::State& state) {
-    ExamBench& exam = Exam();
     BareExamWindow& bare = Bare();
+    BothOnTheFirstQuestion(exam, bare);
     std::size_t position = 0;
-    const long before = ProcStatusKb(0, "VmRSS");
-    for (auto _ : state) {
-        bare.MoveTo(position = JumpFrom(position, exam.questions));
-        Settle();
-    }
-    CountMemory(state, before);
+    Paired(state, "ExamWindow/NumberBox",
+           {{},
+            [&] {
+                const auto current = static_cast<std::size_t>(exam.state->exam.CurrentQuestion);
+                exam.form->Text7_Click(static_cast<int>(JumpFrom(current, exam.questions)));
+            }},
+           {{}, [&] { bare.MoveTo(position = JumpFrom(position, exam.questions)); }});
 }
 
 // "b)" on the first question: recorded, then cleared by the next click, and so on.
 void Answer(benchmark::State& state) {
     ExamBench& exam = Exam();
-    exam.form->Text7_Click(0);
-    Settle();
-    const long before = ProcStatusKb(0, "VmRSS");
-    for (auto _ : state) {
-        exam.form->Command2_Click();
-        Settle();
-    }
-    CountMemory(state, before);
-}
-
-void AnswerBare(benchmark::State& state) {
     BareExamWindow& bare = Bare();
-    bare.MoveTo(0);
-    Settle();
-    const long before = ProcStatusKb(0, "VmRSS");
-    for (auto _ : state) {
-        bare.Answer(1);
-        Settle();
-    }
-    CountMemory(state, before);
+    BothOnTheFirstQuestion(exam, bare);
+    Paired(state, "ExamWindow/Answer", {{}, [&] { exam.form->Command2_Click(); }},
+           {{}, [&] { bare.Answer(1); }});
 }
 
 // The first figure of a question that has one, chosen in the list and closed again.
 void Figure(benchmark::State& state) {
     ExamBench& exam = Exam();
+    BareExamWindow& bare = Bare();
     exam.form->Text7_Click(static_cast<int>(exam.figureQuestion));
     Settle();
-    const long before = ProcStatusKb(0, "VmRSS");
-    for (auto _ : state) {
-        exam.ChooseFigure(0);
-        Settle();
-        exam.CloseFigure();
-        Settle();
-    }
+    bool bareRead = true;
+    Paired(state, "ExamWindow/Figure",
+           {{},
+            [&] {
+                exam.ChooseFigure(0);
+                Settle();
+                exam.CloseFigure();
+            }},
+           {{}, [&] {
+                QWidget* window = bare.OpenFigure(exam.figureFile);
+                Settle();
+                if (window) {
+                    window->close();
+                } else {
+                    bareRead = false;
+                }
+            }});
     if (!exam.platform.messages.empty()) {
         state.SkipWithError(exam.platform.messages.back().c_str());
+    } else if (!bareRead) {
+        state.SkipWithError("the bare figure could not be read");
     }
-    CountMemory(state, before);
 }
 
-void FigureBare(benchmark::State& state) {
-    ExamBench& exam = Exam();
-    BareExamWindow& bare = Bare();
-    const long before = ProcStatusKb(0, "VmRSS");
-    for (auto _ : state) {
-        QWidget* window = bare.OpenFigure(exam.figureFile);
-        Settle();
-        if (!window) {
-            state.SkipWithError("the bare figure could not be read");
-            break;
-        }
-        window->close();
-        Settle();
-    }
-    CountMemory(state, before);
-}
-
-BENCHMARK(Next)->Name("ExamWindow/Next")->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
-BENCHMARK(NextBare)
-    ->Name("ExamWindow/Next/floor")
-    ->Unit(benchmark::kMicrosecond)
-    ->MeasureProcessCPUTime();
-BENCHMARK(NumberBox)
-    ->Name("ExamWindow/NumberBox")
-    ->Unit(benchmark::kMicrosecond)
-    ->MeasureProcessCPUTime();
-BENCHMARK(NumberBoxBare)
-    ->Name("ExamWindow/NumberBox/floor")
-    ->Unit(benchmark::kMicrosecond)
-    ->MeasureProcessCPUTime();
-BENCHMARK(Answer)
-    ->Name("ExamWindow/Answer")
-    ->Unit(benchmark::kMicrosecond)
-    ->MeasureProcessCPUTime();
-BENCHMARK(AnswerBare)
-    ->Name("ExamWindow/Answer/floor")
-    ->Unit(benchmark::kMicrosecond)
-    ->MeasureProcessCPUTime();
-BENCHMARK(Figure)
-    ->Name("ExamWindow/Figure")
-    ->Unit(benchmark::kMicrosecond)
-    ->MeasureProcessCPUTime();
-BENCHMARK(FigureBare)
-    ->Name("ExamWindow/Figure/floor")
-    ->Unit(benchmark::kMicrosecond)
-    ->MeasureProcessCPUTime();
+BENCHMARK(Next)->Name("ExamWindow/Next")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(NumberBox)->Name("ExamWindow/NumberBox")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Answer)->Name("ExamWindow/Answer")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Figure)->Name("ExamWindow/Figure")->UseManualTime()->Unit(benchmark::kMicrosecond);
 const bool registered = [] {
     for (const char* name :
          {"ExamWindow/Next", "ExamWindow/NumberBox", "ExamWindow/Answer", "ExamWindow/Figure"}) {

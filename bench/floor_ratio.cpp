@@ -119,7 +119,8 @@ int RunWithRatios(int argc, char** argv, const std::vector<std::string>& default
         std::string how;
         if (const auto pairs = PairRatios().find(ratio.name); pairs != PairRatios().end()) {
             value = Median(pairs->second);
-            how = ", median of " + std::to_string(pairs->second.size()) + " paired runs";
+            how = (ratio.clock == Clock::Cpu ? " in CPU time" : "") + std::string(", median of ") +
+                  std::to_string(pairs->second.size()) + " paired runs";
         } else {
             const auto measured = reporter.Time(ratio.name, ratio.clock);
             const auto floor = reporter.Time(ratio.name + "/floor", ratio.clock);

@@ -18,18 +18,12 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-// The window benchmarks run offscreen unless a platform is named. A click takes a millisecond
-// or so, and a machine shared with other work slows one stretch of the run more than another:
-// each benchmark runs five times, the runs of all of them interleaved at random, and the
-// ratios compare the medians.
+// The window benchmarks run offscreen unless a platform is named.
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
-    return corvane::bench::RunWithRatios(argc, argv,
-                                         {"--benchmark_repetitions=5",
-                                          "--benchmark_enable_random_interleaving=true",
-                                          "--benchmark_report_aggregates_only=true"});
+    return corvane::bench::RunWithRatios(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include "palette.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,47 @@ bool PaintsFromPalette(const QWidget* widget) {
            qobject_cast<const QLineEdit*>(widget) || widget->isWindow();
 }
 
+// A style sheet would colour a text box's scroll bars too, in its own way of drawing them;
+// they keep that look through a style sheet of their own. A new style sheet re-polishes the
+// bar, and most boxes never show theirs: a bar takes its box's colours when it is shown, or at
+// once when it is shown already.
+class ColourScrollBar : public QObject {
+public:
+    static void Watch(QScrollBar* bar) {
+        if (!bar->findChild<ColourScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            bar->installEventFilter(new ColourScrollBar(bar));
+        }
+        if (bar->isVisible()) {
+            Apply(bar);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            Apply(static_cast<QScrollBar*>(watched));
+        }
+        return false;
+    }
+
+private:
+    explicit ColourScrollBar(QScrollBar* bar) : QObject(bar) {}
+
+    static void Apply(QScrollBar* bar) {
+        QWidget* box = bar->parentWidget();
+        while (box && !qobject_cast<QAbstractScrollArea*>(box)) {
+            box = box->parentWidget();
+        }
+        if (!box) {
+            return;
+        }
+        const QString style = StyleSheet(ColoursOf(box));
+        if (bar->styleSheet() != style) {
+            bar->setStyleSheet(style);
+        }
+    }
+};
+
 void ApplyPalette(QWidget* widget, const Colours& colours) {
     QPalette palette = widget->palette();
     if (colours.back) {
@@ -98,14 +140,8 @@ void ApplyPalette(QWidget* widget, const Colours& colours) {
     }
     widget->setPalette(palette);
     if (const auto* box = qobject_cast<const QAbstractScrollArea*>(widget)) {
-        // A style sheet would colour the box's scroll bars too, in its own way of drawing
-        // them; they keep that look.
-        const QString style = StyleSheet(colours);
-        if (box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
-            box->verticalScrollBar()->setStyleSheet(style);
-        }
-        if (box->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
-            box->horizontalScrollBar()->setStyleSheet(style);
+        for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
+            ColourScrollBar::Watch(bar);
         }
     } else if (colours.back) {
         widget->setAutoFillBackground(true);

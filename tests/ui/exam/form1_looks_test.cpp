@@ -1,14 +1,18 @@
+#include "core/bank/bank_paths.h"
 #include "exam_fixture.h"
 #include "tests/support/case_name.h"
 #include "ui/common/clickable_label.h"
 #include "ui/common/geometry.h"
 #include "ui/common/palette.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -89,6 +93,15 @@ bool ExplainedBy(const Ink& ink, const QColor& text) {
     const double span = dr * dr + dg * dg + db * db;
     const double share = span == 0 ? 0 : std::clamp((pr * dr + pg * dg + pb * db) / span, 0.0, 1.0);
     return Distance(pr - share * dr, pg - share * dg, pb - share * db) <= 24;
+}
+
+// A text that needs the scroll bar of its box: `sentences` sentences.
+std::string LongText(int sentences) {
+    std::string text;
+    for (int n = 0; n < sentences; ++n) {
+        text += "A text long enough to need the scroll bar of its box. ";
+    }
+    return text;
 }
 
 QColor DisabledText() {
@@ -242,12 +255,8 @@ TEST_F(Form1LooksTest, OnlyAnswerBoxesThatChangeColourAreRecoloured) {
 // An answer shows its question again from the top, as a move to it does, though its texts
 // are not set anew.
 TEST_F(Form1LooksTest, AnAnswerShowsTheQuestionFromTheTop) {
-    std::string longText;
-    for (int line = 0; line < 40; ++line) {
-        longText += "A question long enough to need the scroll bar of its box. ";
-    }
     QuestionSource question = FixtureQuestion(1);
-    question.question = longText;
+    question.question = LongText(40);
     WritePaper({question, FixtureQuestion(2)});
     Form1& form = OpenAndStart();
     QCoreApplication::processEvents();
@@ -258,6 +267,56 @@ TEST_F(Form1LooksTest, AnAnswerShowsTheQuestionFromTheTop) {
     form.Command2_Click();
     EXPECT_EQ(exam().CandidateAnswer[0], "b");
     EXPECT_EQ(bar->value(), 0);
+}
+
+// An answer box whose text needs its scroll bar shows the bar in the box's colours, as a
+// style sheet on the box would: selected and cleared again, and when the bar first appears.
+TEST_F(Form1LooksTest, AnAnswerBoxScrollBarTakesTheBoxColours) {
+    QuestionSource first = FixtureQuestion(1);
+    first.answerB = LongText(12);
+    WritePaper({FixtureQuestion(2), first});
+    Form1& form = OpenAndStart();
+    exam().ShownCorrectLetter[1] = "a"; // the bank's order: b in box b
+    form.Label21_Click();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = form.RichTextBox3->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const auto colourIn = [&](uint32_t colour) {
+        return bar->styleSheet().contains(VbColor(colour).name());
+    };
+    EXPECT_TRUE(colourIn(kWhite));
+
+    form.Command2_Click();
+    EXPECT_TRUE(colourIn(kGreen));
+    EXPECT_TRUE(colourIn(kBlue));
+    form.Command2_Click();
+    EXPECT_TRUE(colourIn(kWhite));
+    EXPECT_FALSE(colourIn(kGreen));
+}
+
+// A move between questions whose figure lists are the same leaves the list as it is, unless
+// what it shows was changed: typed text goes, as before.
+TEST_F(Form1LooksTest, AMoveRefillsTheFigureListOnlyWhenItWouldShowSomethingElse) {
+    WritePaper(3);
+    for (int bankNo : {1, 2, 3}) {
+        bank.writer().WriteFields(bank_paths::RefsFile(kSet, bankNo, "FigArray.txt"),
+                                  {"c12", "", "", "", "", "", "", "", "", "", ""});
+    }
+    Form1& form = OpenAndStart();
+    ASSERT_EQ(form.Combo1->count(), 1);
+    const QString caption = form.Combo1->currentText();
+    QSignalSpy refilled(form.Combo1->model(), &QAbstractItemModel::rowsInserted);
+    form.Label21_Click();
+    EXPECT_EQ(refilled.count(), 0);
+    EXPECT_EQ(form.Combo1->currentText(), caption);
+
+    form.Combo1->setEditText(QStringLiteral("Fig.1"));
+    form.Label21_Click();
+    EXPECT_EQ(exam().CurrentQuestion, 2);
+    EXPECT_EQ(refilled.count(), 1);
+    EXPECT_EQ(form.Combo1->count(), 1);
+    EXPECT_EQ(form.Combo1->currentIndex(), -1);
+    EXPECT_EQ(form.Combo1->currentText(), caption);
 }
 
 } // namespace
