@@ -16,6 +16,7 @@ packages=(
   xvfb xauth x11-utils openbox metacity xdotool
   locales
   dbus at-spi2-core python3-pyatspi
+  libxcb1-dev dbus-daemon
 )
 # librsvg2-bin: the icon's PNG sizes; dpkg-dev ... groff-base: the package and its check;
 # xvfb ... xdotool: the window-manager tests on a private X server (tests/x11); locales: the

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <cmath>
+#include <qdrawutil.h>
 #include <utility>
 
 namespace corvane {
@@ -39,6 +40,20 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::setFrameColour(const QColor& colour) {
+    frameColour_ = colour;
+    update();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (frameColour_.isValid() && frameShape() == QFrame::Box && frameShadow() == QFrame::Plain) {
+        // Over the frame QLabel drew, line for line as QFrame draws a plain box.
+        QPainter painter(this);
+        qDrawPlainRect(&painter, frameRect(), frameColour_, lineWidth());
+    }
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {

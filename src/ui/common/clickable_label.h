@@ -26,6 +26,10 @@ public:
     // What a click does: clicked(), when the label is enabled.
     void click();
 
+    // A box frame in this colour, whatever colour the text has (a frame is otherwise drawn in
+    // the text colour). Invalid: the frame as QFrame draws it.
+    void setFrameColour(const QColor& colour);
+
 signals:
     void clicked();
     // A double click delivers one click and then this. While nothing is connected here, the
@@ -33,6 +37,7 @@ signals:
     void doubleClicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,6 +46,7 @@ private:
     bool inDoubleClick_ = false;
     bool button_ = false;
     std::optional<std::pair<double, double>> valueRange_;
+    QColor frameColour_;
 };
 
 // The pointer shown over every clickable surface: a small pointing hand drawn in code.

@@ -2,9 +2,14 @@
 
 #include "palette.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -14,31 +19,153 @@ namespace corvane {
 namespace {
 
 constexpr uint32_t kSystemColour = 0x80000000u;
-constexpr const char* kBackProperty = "corvaneBackColor";
-constexpr const char* kForeProperty = "corvaneForeColor";
 
 double LogicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInchX() : 96.0;
 }
 
-std::optional<uint32_t> ColourProperty(const QWidget* widget, const char* name) {
-    const QVariant value = widget->property(name);
-    if (!value.isValid()) {
-        return std::nullopt;
+// A widget's colours, kept on it as one property (a property lookup walks the class's
+// meta-object, which costs more than the rest of an unchanged colour).
+constexpr const char* kColoursProperty = "corvaneColours";
+constexpr uint32_t kNoColour = 0xFFFFFFFFu; // no 0x00BBGGRR or system colour has this value
+
+struct Colours {
+    std::optional<uint32_t> back;
+    std::optional<uint32_t> fore;
+};
+
+Colours ColoursOf(const QWidget* widget) {
+    const QVariant kept = widget->property(kColoursProperty);
+    if (!kept.isValid()) {
+        return {};
     }
-    return value.value<uint32_t>();
+    const auto packed = kept.value<qulonglong>();
+    const auto back = static_cast<uint32_t>(packed & 0xFFFFFFFFu);
+    const auto fore = static_cast<uint32_t>(packed >> 32);
+    return {back == kNoColour ? std::nullopt : std::optional(back),
+            fore == kNoColour ? std::nullopt : std::optional(fore)};
 }
 
-void ApplyStyle(QWidget* widget) {
+void KeepColours(QWidget* widget, const Colours& colours) {
+    const qulonglong packed =
+        (qulonglong{colours.fore.value_or(kNoColour)} << 32) | colours.back.value_or(kNoColour);
+    widget->setProperty(kColoursProperty, QVariant::fromValue(packed));
+}
+
+QString StyleSheet(const Colours& colours) {
     QString style;
-    if (const auto back = ColourProperty(widget, kBackProperty)) {
-        style += QStringLiteral("background-color: %1;").arg(VbColor(*back).name());
+    if (colours.back) {
+        style += QStringLiteral("background-color: %1;").arg(VbColor(*colours.back).name());
     }
-    if (const auto fore = ColourProperty(widget, kForeProperty)) {
-        style += QStringLiteral("color: %1;").arg(VbColor(*fore).name());
+    if (colours.fore) {
+        style += QStringLiteral("color: %1;").arg(VbColor(*colours.fore).name());
     }
-    widget->setStyleSheet(style);
+    return style;
+}
+
+// Labels, text boxes and windows paint their colours from the palette under every style, so
+// they take them there: a new palette repaints the widget, where a new style sheet re-polishes
+// it and every child (a text box's viewport and scroll bars) first, and a window without any
+// style sheet starts without the style-sheet machinery. The palette gets the roles a style
+// sheet would give it, and so the same look, but for one: the disabled text keeps the
+// application's colour, and a disabled control looks disabled.
+bool PaintsFromPalette(const QWidget* widget) {
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QLineEdit*>(widget) || widget->isWindow();
+}
+
+// A style sheet would colour a text box's scroll bars too, in its own way of drawing them;
+// they keep that look through a style sheet of their own. A new style sheet re-polishes the
+// bar, and most boxes never show theirs: a bar takes its box's colours when it is shown, or at
+// once when it is shown already.
+class ColourScrollBar : public QObject {
+public:
+    static void Watch(QScrollBar* bar) {
+        if (!bar->findChild<ColourScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            bar->installEventFilter(new ColourScrollBar(bar));
+        }
+        if (bar->isVisible()) {
+            Apply(bar);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            Apply(static_cast<QScrollBar*>(watched));
+        }
+        return false;
+    }
+
+private:
+    explicit ColourScrollBar(QScrollBar* bar) : QObject(bar) {}
+
+    static void Apply(QScrollBar* bar) {
+        QWidget* box = bar->parentWidget();
+        while (box && !qobject_cast<QAbstractScrollArea*>(box)) {
+            box = box->parentWidget();
+        }
+        if (!box) {
+            return;
+        }
+        const QString style = StyleSheet(ColoursOf(box));
+        if (bar->styleSheet() != style) {
+            bar->setStyleSheet(style);
+        }
+    }
+};
+
+void ApplyPalette(QWidget* widget, const Colours& colours) {
+    QPalette palette = widget->palette();
+    if (colours.back) {
+        const QColor back = VbColor(*colours.back);
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (const QPalette::ColorRole role :
+                 {QPalette::Base, QPalette::Button, QPalette::Window, widget->backgroundRole()}) {
+                palette.setColor(group, role, back);
+            }
+        }
+    }
+    if (colours.fore) {
+        const QColor fore = VbColor(*colours.fore);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            for (const QPalette::ColorRole role :
+                 {QPalette::ButtonText, QPalette::WindowText, QPalette::Text,
+                  QPalette::PlaceholderText, widget->foregroundRole()}) {
+                palette.setColor(group, role, fore);
+            }
+        }
+    }
+    widget->setPalette(palette);
+    if (const auto* box = qobject_cast<const QAbstractScrollArea*>(widget)) {
+        for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
+            ColourScrollBar::Watch(bar);
+        }
+    } else if (colours.back) {
+        widget->setAutoFillBackground(true);
+    }
+}
+
+// Keeps the colours on the widget and shows them, unless the widget has them already.
+void SetColours(QWidget* widget, std::optional<uint32_t> fore, std::optional<uint32_t> back) {
+    Colours colours = ColoursOf(widget);
+    if ((!fore || colours.fore == fore) && (!back || colours.back == back)) {
+        return;
+    }
+    if (fore) {
+        colours.fore = fore;
+    }
+    if (back) {
+        colours.back = back;
+    }
+    KeepColours(widget, colours);
+    if (PaintsFromPalette(widget)) {
+        ApplyPalette(widget, colours);
+    } else {
+        widget->setStyleSheet(StyleSheet(colours));
+    }
 }
 
 } // namespace
@@ -82,21 +209,23 @@ QColor VbColor(uint32_t value, int alpha) {
 }
 
 void SetBackColor(QWidget* widget, uint32_t value) {
-    widget->setProperty(kBackProperty, QVariant::fromValue(value));
-    ApplyStyle(widget);
+    SetColours(widget, std::nullopt, value);
 }
 
 void SetForeColor(QWidget* widget, uint32_t value) {
-    widget->setProperty(kForeProperty, QVariant::fromValue(value));
-    ApplyStyle(widget);
+    SetColours(widget, value, std::nullopt);
+}
+
+void SetColors(QWidget* widget, uint32_t fore, uint32_t back) {
+    SetColours(widget, fore, back);
 }
 
 std::optional<uint32_t> BackColorOf(const QWidget* widget) {
-    return ColourProperty(widget, kBackProperty);
+    return ColoursOf(widget).back;
 }
 
 std::optional<uint32_t> ForeColorOf(const QWidget* widget) {
-    return ColourProperty(widget, kForeProperty);
+    return ColoursOf(widget).fore;
 }
 
 QFont ArialFont(double points, bool bold) {

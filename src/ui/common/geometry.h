@@ -24,10 +24,14 @@ QColor VbColor(uint32_t value);
 // The same colour with an opacity from 0 (transparent) to 255, for drawn pictures.
 QColor VbColor(uint32_t value, int alpha);
 
-// Back and text colour through a style sheet (palettes are ignored by some native styles).
-// The values are kept on the widget so that tests and later calls can read them back.
+// Back and text colour. Labels, text boxes and windows take them in their palette, the other
+// controls (buttons, lists) through a style sheet (palettes are ignored by some native styles
+// there); both look the same, but a disabled label or text box shows its text in the disabled
+// colour. The values are kept on the widget so that tests and later calls can read them back,
+// and a colour the widget already has costs nothing; SetColors changes both at once.
 void SetBackColor(QWidget* widget, uint32_t value);
 void SetForeColor(QWidget* widget, uint32_t value);
+void SetColors(QWidget* widget, uint32_t fore, uint32_t back);
 std::optional<uint32_t> BackColorOf(const QWidget* widget);
 std::optional<uint32_t> ForeColorOf(const QWidget* widget);
 

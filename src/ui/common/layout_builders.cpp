@@ -2,6 +2,7 @@
 
 #include "bank_text.h"
 #include "clickable_label.h"
+#include "palette.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -47,10 +48,11 @@ void SetRowLook(QWidget* widget, const ControlRow& row) {
     if (row.focus) {
         widget->setFocusPolicy(*row.focus);
     }
-    if (row.back) {
+    if (row.back && row.fore) {
+        SetColors(widget, *row.fore, *row.back);
+    } else if (row.back) {
         SetBackColor(widget, *row.back);
-    }
-    if (row.fore) {
+    } else if (row.fore) {
         SetForeColor(widget, *row.fore);
     }
 }
@@ -122,6 +124,7 @@ ClickableLabel* MakeClickableLabel(QWidget* parent, const ControlRow& row) {
 ClickableLabel* MakeTextBox(QWidget* parent, const ControlRow& row) {
     ClickableLabel* box = NewClickableLabel(parent, row);
     box->setFrameShape(QFrame::Box);
+    box->setFrameColour(VbColor(kTextBoxFrame));
     box->setMargin(1);
     SetRowLook(box, row);
     return box;

@@ -28,6 +28,9 @@ inline constexpr uint32_t kPaleYellow = 0xC0FFFF; // the reviewed question
 inline constexpr uint32_t kPaleOrange = 0xC0E0FF; // the reviewed answers
 inline constexpr uint32_t kPaleCyan = 0xFFFFC0;   // the background information
 
+// The frame of a text box, whatever colour its text has.
+inline constexpr uint32_t kTextBoxFrame = kWindowText;
+
 // The program's pointer: a hand over the clickable surfaces.
 inline constexpr uint32_t kPointerHand = 0xC8ECFF;
 

@@ -42,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace corvane {
@@ -67,6 +68,16 @@ void SetName(QWidget* control, const QString& name) {
 void SetDescription(QWidget* control, const QString& description) {
     if (control->accessibleDescription() != description) {
         control->setAccessibleDescription(description);
+    }
+}
+
+// A new text lays the box out and repaints it: an answer shows the same question again, and
+// its texts stay as they are; the box shows them from the top, as a new text would.
+void ShowText(QPlainTextEdit* box, const QString& text) {
+    if (box->toPlainText() != text) {
+        box->setPlainText(text);
+    } else {
+        box->verticalScrollBar()->setValue(0);
     }
 }
 
@@ -425,15 +436,14 @@ void Form1::ShowQuestion() {
             for (int box = 0; box < 4; ++box) {
                 QPlainTextEdit* pane = answerBoxes_[static_cast<std::size_t>(box)];
                 const PaneColours& colours = box == selected ? kSelectedAnswer : kOtherAnswer;
-                SetForeColor(pane, colours.fore);
-                SetBackColor(pane, colours.back);
+                SetColors(pane, colours.fore, colours.back);
             }
         }
     }
-    RichTextBox1->setPlainText(Text(tables.QuestionText[i]));
+    ShowText(RichTextBox1, Text(tables.QuestionText[i]));
     const AnswerBoxes shown = ShownAnswersAt(tables, i);
     for (std::size_t box = 0; box < shown.size(); ++box) {
-        answerBoxes_[box]->setPlainText(Text(shown[box]));
+        ShowText(answerBoxes_[box], Text(shown[box]));
     }
     Command3->setEnabled(!shown[2].empty());
     ApplyAnswerLayout(!shown[3].empty());
@@ -682,6 +692,10 @@ void Form1::Timer2_Timer() {
         NextStartFlash(exam()) == StartFlash::Bright ? kStartBright : kStartSteady;
     SetBackColor(Label16, colour);
     SetBackColor(Label18, colour);
+    // Once the paper has started, every tick shows the steady green: the flash is over.
+    if (exam().TestStarted == 1) {
+        Timer2->stop();
+    }
 }
 
 void Form1::Command5_Click() {

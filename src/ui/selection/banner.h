@@ -12,4 +12,9 @@ inline constexpr int kBannerHeight = 280;
 // kBannerWidth x kBannerHeight logical pixels, with device pixels at the given ratio.
 QImage DrawBanner(double devicePixelRatio = 1.0);
 
+// The same picture, drawn by DrawBanner when the program was built (make_stored_banner.cpp):
+// the dialog shows it at the designed scale without drawing it at every start. The image
+// refers to the program's own constant data.
+QImage StoredBanner();
+
 } // namespace corvane

@@ -73,7 +73,10 @@ Dialog::Dialog(Session& session) : session_(session) {
 
     Image1 = MakeImage(this, Row("Image1"));
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(DrawBanner(ScreenPixelRatio())));
+    // Drawn at build time for a screen of ratio 1: drawing it at every start would cost more
+    // than the rest of the dialog; a scaled screen gets it drawn at its own ratio.
+    const double ratio = ScreenPixelRatio();
+    Image1->setPixmap(QPixmap::fromImage(ratio == 1.0 ? StoredBanner() : DrawBanner(ratio)));
     Text3 = MakeLineEdit(this, Row("Text3"));
     Combo1 = MakeComboBox(this, Row("Combo1"));
     List1 = MakeListBox(this, Row("List1"));

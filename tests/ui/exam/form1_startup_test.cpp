@@ -149,7 +149,7 @@ TEST_F(Form1StartupTest, PointsThatGiveNoTimeRefuseThePaper) {
               "This paper cannot be sat: the points of question 1 (\"two\") are not a number.");
 }
 
-TEST_F(Form1StartupTest, StartFlashesUntilTheExamStarts) {
+TEST_F(Form1StartupTest, StartFlashesUntilTheExamStartsAndThenTheFlashStops) {
     WritePaper(2);
     Form1& form = Open();
     std::vector<uint32_t> colours;
@@ -160,10 +160,12 @@ TEST_F(Form1StartupTest, StartFlashesUntilTheExamStarts) {
     }
     EXPECT_EQ(colours, (std::vector<uint32_t>{0x00FF00, 0x00C000, 0x00FF00}));
     form.Label16_Click();
-    form.Timer2_Timer();
+    EXPECT_TRUE(form.Timer2->isActive());
     form.Timer2_Timer();
     EXPECT_EQ(BackColorOf(form.Label16), 0x00C000u);
     EXPECT_EQ(BackColorOf(form.Label18), 0x00C000u);
+    // Steady from now on: the flash stops instead of ticking for nothing.
+    EXPECT_FALSE(form.Timer2->isActive());
 }
 
 TEST_F(Form1StartupTest, OtherSurfacesOnlyKeepTheSmallWindowsInFront) {

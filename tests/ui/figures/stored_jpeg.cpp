@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <stdexcept>
 
 namespace corvane::test {
@@ -21,7 +22,9 @@ std::string StoredJpeg(int width, int height) {
     if (stored.compare(0, 4, "\xFF\xD8\xFF\xE0") != 0) {
         throw std::runtime_error("not a JFIF picture");
     }
-    stored.replace(0, 4, "aaaa");
+    // Written in place: GCC 12 at -O2 takes replace() for an overflowing move (a false
+    // stringop-overflow warning, an error here).
+    std::fill_n(stored.begin(), 4, 'a');
     return stored;
 }
 
