@@ -38,6 +38,10 @@ Form5::Form5(Session& session)
 
 void Form5::Form_Click() {
     lower();
+    // The activation that the press gave the backdrop may have asked for the window in use
+    // before the press itself reached the program; a window manager that prevents focus
+    // stealing refuses a request older than the press. The release's request is newer.
+    ActivateWindowInUse();
 }
 
 void Form5::NoteActiveWindow(QWindow* window) {
@@ -79,9 +83,12 @@ void Form5::changeEvent(QEvent* event) {
 }
 
 void Form5::HandBackFocus() {
-    if (!isActiveWindow()) {
-        return;
+    if (isActiveWindow()) {
+        ActivateWindowInUse();
     }
+}
+
+void Form5::ActivateWindowInUse() {
     if (QWindow* inUse = WindowInUse()) {
         inUse->raise();
         inUse->requestActivate();

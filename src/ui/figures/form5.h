@@ -36,6 +36,7 @@ protected:
 private:
     void NoteActiveWindow(QWindow* window);
     void HandBackFocus();
+    void ActivateWindowInUse();
 
     Session& session_;
     std::vector<QPointer<QWindow>> recentlyActive_; // the most recent last
