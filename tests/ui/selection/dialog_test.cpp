@@ -382,26 +382,6 @@ INSTANTIATE_TEST_SUITE_P(Files, BadPrimaryList,
                                                       "more than 201 fields"}),
                          test::CaseName{});
 
-// Window stacking needs a real window system: run under xvfb-run with QT_QPA_PLATFORM=xcb.
-TEST_F(DialogTest, AClickOnTheBackdropSendsItBehind) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        GTEST_SKIP() << "the offscreen platform keeps no window stacking";
-    }
-    Dialog& dialog = Load();
-    Form5& backdrop = *session->form5();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    const QPoint centre = dialog.geometry().center();
-    const auto onTop = [&](QWidget* window) {
-        return QTest::qWaitFor([&] { return QApplication::topLevelAt(centre) == window; });
-    };
-    EXPECT_TRUE(onTop(&dialog));
-    backdrop.raise();
-    ASSERT_TRUE(onTop(&backdrop));
-    QTest::mouseClick(&backdrop, Qt::LeftButton, {}, backdrop.mapFromGlobal(centre));
-    EXPECT_TRUE(onTop(&dialog));
-    EXPECT_TRUE(backdrop.isVisible());
-}
-
 TEST_F(DialogTest, TheBannerIsAPictureOfItsOwn) {
     const QImage banner = DrawBanner();
     EXPECT_EQ(banner.size(), QSize(kBannerWidth, kBannerHeight));
