@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bank/bank_paths.h"
+#include "core/bank/bank_rules.h"
 #include "core/program_state.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/temp_bank.h"
@@ -38,7 +39,7 @@ inline QuestionSource FixtureQuestion(int n, std::string points = "1", std::stri
     q.answerB = "B" + tag;
     q.answerC = "C" + tag;
     q.answerD = d.empty() ? "" : d + tag;
-    q.correct = "a";
+    q.correct = std::string(AnswerLetter(0)); // a) is right
     return q;
 }
 
