@@ -62,8 +62,8 @@ inline constexpr int kFigureIndexFields = 11; // entries 0..10, listed as Fig.1 
 
 // Names read from the bank that become part of a path (areas, tests, sets, figures) each name
 // one file or folder: not empty, and without "/", a backslash, ":", "..", NUL or another
-// control character, any of which could lead out of the bank or cut a path short. A name that is not
-// plain stands for a file that is not there.
+// control character, any of which could lead out of the bank or cut a path short. A name that is
+// not plain stands for a file that is not there.
 bool IsPlainName(std::string_view name);
 
 } // namespace corvane
