@@ -127,15 +127,20 @@ using std::string_view_literals::operator""sv;
 
 INSTANTIATE_TEST_SUITE_P(
     BankRules, PlainNameRule,
-    ::testing::Values(
-        NameCase{"Word", "AirLaw", true}, NameCase{"Blanks", "PPL Aeroplane ", true},
-        NameCase{"DotsApart", "Met.Office.2", true},
-        NameCase{"Windows1252", "Fl\xE4" "che \x96 Teil", true}, NameCase{"Empty", "", false},
-        NameCase{"Slash", "a/b", false}, NameCase{"Backslash", "a\\b", false},
-        NameCase{"Colon", "C:x", false}, NameCase{"Parent", "..", false},
-        NameCase{"ClimbsOut", "../../etc/passwd", false}, NameCase{"TwoDotsInside", "a..b", false},
-        NameCase{"Nul", "Air\0/../x"sv, false}, NameCase{"Tab", "Air\tLaw", false},
-        NameCase{"LineBreak", "AirLaw\r\n", false}, NameCase{"Delete", "Air\x7FLaw", false}),
+    ::testing::Values(NameCase{"Word", "AirLaw", true}, NameCase{"Blanks", "PPL Aeroplane ", true},
+                      NameCase{"DotsApart", "Met.Office.2", true},
+                      NameCase{"Windows1252",
+                               "Fl\xE4"
+                               "che \x96 Teil",
+                               true},
+                      NameCase{"Empty", "", false}, NameCase{"Slash", "a/b", false},
+                      NameCase{"Backslash", "a\\b", false}, NameCase{"Colon", "C:x", false},
+                      NameCase{"Parent", "..", false},
+                      NameCase{"ClimbsOut", "../../etc/passwd", false},
+                      NameCase{"TwoDotsInside", "a..b", false},
+                      NameCase{"Nul", "Air\0/../x"sv, false}, NameCase{"Tab", "Air\tLaw", false},
+                      NameCase{"LineBreak", "AirLaw\r\n", false},
+                      NameCase{"Delete", "Air\x7FLaw", false}),
     test::CaseName{});
 
 } // namespace
