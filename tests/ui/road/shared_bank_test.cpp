@@ -1,4 +1,4 @@
-#include "bank_snapshot.h"
+#include "tests/support/bank_snapshot.h"
 #include "core/bank/bank_paths.h"
 #include "core/exam/exam_tables.h"
 #include "core/figures/figure_tables.h"

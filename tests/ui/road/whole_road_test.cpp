@@ -1,4 +1,4 @@
-#include "bank_snapshot.h"
+#include "tests/support/bank_snapshot.h"
 #include "core/exam/countdown.h"
 #include "tests/ui/sample_bank_fixture.h"
 #include "ui/common/clickable_label.h"
