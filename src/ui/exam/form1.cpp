@@ -706,8 +706,12 @@ void Form1::Combo1_Click() {
     }
 }
 
+// A click on the window's background, or on a control that is disabled. A release that a
+// control with a handler of its own lets through (a label, the progress bar) is that
+// handler's click, not a second one.
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    const QWidget* control = childAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && (!control || !control->isEnabled())) {
         BringToFront();
     }
     QWidget::mouseReleaseEvent(event);

@@ -189,12 +189,12 @@ protected:
 // The surfaces of the exam window whose click does nothing but keep the figure window and the
 // finish confirmation in front.
 constexpr std::array kFrontOnly = {
-    "Label1",       "Label2",       "Label3",       "Label4",       "Label5",   "Label6",
-    "Label7",       "Label8",       "Label9",       "Label10",      "Label11",  "Label12",
-    "Label13",      "Label14",      "Label15",      "Picture1",     "Picture2", "Picture3",
-    "Picture4",     "Picture5",     "Picture6",     "Picture7",     "Picture8", "RichTextBox1",
-    "RichTextBox2", "RichTextBox3", "RichTextBox4", "RichTextBox5", "Text1",    "Text2",
-    "Text4",        "Text5",        "Text6",        "ProgressBar1"};
+    "Label1",       "Label2",       "Label3",       "Label4",       "Label5",      "Label6",
+    "Label7",       "Label8",       "Label9",       "Label10",      "Label11",     "Label12",
+    "Label13",      "Label14",      "Label15",      "Picture1",     "Picture2",    "Picture3",
+    "Picture4",     "Picture5",     "Picture6",     "Picture7",     "Picture8",    "RichTextBox1",
+    "RichTextBox2", "RichTextBox3", "RichTextBox4", "RichTextBox5", "Text1",       "Text2",
+    "Text3",        "Text4",        "Text5",        "Text6",        "ProgressBar1"};
 
 TEST_F(Form1StartupTest, OtherSurfacesOnlyKeepTheConfirmationInFront) {
     WritePaper(2);
@@ -232,6 +232,12 @@ TEST_F(Form1StartupTest, OtherSurfacesOnlyKeepTheConfirmationInFront) {
     EXPECT_EQ(exam().CandidateAnswer[0], "");
     EXPECT_EQ(exam().TagState[0], 0);
     EXPECT_TRUE(form.Timer1->isActive());
+
+    // A control with a handler of its own brings them to the front once, in that handler.
+    before = counter.raises;
+    QTest::mouseClick(form.Label22, Qt::LeftButton);
+    EXPECT_EQ(exam().TagState[0], kTagged);
+    EXPECT_EQ(counter.raises, before + 1);
 }
 
 } // namespace
