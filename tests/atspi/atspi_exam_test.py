@@ -324,19 +324,26 @@ def client(pyatspi, program):
     say("alert %r %.1f s after Start; minutes now %s" % (alert, time.monotonic() - started,
                                                           value))
 
-    # Finish, "Get Result", and the result window's rows as a reader meets them.
-    press(control(button, "Finish"))
+    # Finish (question 1 is tagged: "Cancel all Tags" first), "Get Result", and the result
+    # window's rows as a reader meets them.
+    def program_button(name):
+        def find():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for application in desktop:
+                if application is not None and application.name == "Corvane":
+                    application.clear_cache()
+                    for found in descendants(application):
+                        if found.getRole() == button and found.name == name:
+                            return found
+            return None
+        return wait_for("a button %r in a window of the program" % name, find)
 
-    def get_result():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for application in desktop:
-            if application is not None and application.name == "Corvane":
-                for found in descendants(application):
-                    if found.getRole() == button and found.name == "Get Result":
-                        return found
-        return None
-
-    press(wait_for("the confirmation's 'Get Result' button", get_result))
+    finish = control(button, "Finish")
+    press(finish)
+    press(program_button("Cancel all Tags"))
+    box_reads("Question 1, current, answered")
+    press(finish)
+    press(program_button("Get Result"))
     results = wait_for("result window (a frame named 'Form2')", frame("Form2"))
     cells = [a for a in results if a is not None]
     rows = [a.name for a in cells if a.getRole() == button
