@@ -156,10 +156,10 @@ Helper SessionBus() {
 class PrivateDisplay {
 public:
     // -displayfd: the server picks a free display and writes its number when ready.
-    explicit PrivateDisplay(const std::string& screen)
-        : server_([&screen](int fd) {
-              return std::vector<std::string>{"Xvfb", "-displayfd",   std::to_string(fd), "-screen",
-                                              "0",    screen + "x24", "-nolisten",        "tcp"};
+    explicit PrivateDisplay(const std::string& size)
+        : server_([&size](int fd) {
+              return std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fd), "-screen",
+                                              "0",    size + "x24", "-nolisten",        "tcp"};
           }),
           name(":" + server_.said), connection_(xcb_connect(name.c_str(), nullptr)) {
         if (xcb_connection_has_error(connection_)) {
