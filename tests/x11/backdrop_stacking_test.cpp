@@ -151,7 +151,8 @@ TEST_P(BackdropStackingTest, AClickOnTheBackdropLeavesTheWindowInUseOnTop) {
 }
 
 // On X11 the X server fills the backdrop with its blue: the screen shows it, and the program
-// paints none of it (so it keeps no image as large as the screen).
+// paints none of it (so it keeps no image as large as the screen). The dialog, shown first,
+// keeps the focus.
 class BackdropPaintTest : public SampleBankFixture {};
 
 TEST_F(BackdropPaintTest, TheXServerPaintsTheBackdropBlue) {
@@ -161,6 +162,9 @@ TEST_F(BackdropPaintTest, TheXServerPaintsTheBackdropBlue) {
     EventCounter paints(*backdrop, QEvent::Paint);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.back()));
+    // The dialog, shown before the backdrop, is the window in use from the start.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ActiveWindow() == shown.back()->winId(); }))
+        << "the dialog is not the active window";
     const std::optional<QPoint> point = BackdropOnly(shown);
     ASSERT_TRUE(point);
     backdrop->hide();

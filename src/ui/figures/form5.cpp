@@ -33,6 +33,8 @@ Form5::Form5(Session& session)
       session_(session) {
     NameWindow(this, form5_layout::kWindow);
     setAttribute(Qt::WA_StyledBackground);
+    // Shown after the dialog at start-up: the window manager leaves the focus where it is.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     SetBackColor(this, *form5_layout::kWindow.back);
     // Where the window system fills the window with its colour, the backdrop paints nothing:
     // painting would keep an image as large as the screen for one colour.
