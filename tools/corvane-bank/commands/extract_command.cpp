@@ -6,7 +6,6 @@
 #include "tools/corvane-bank/source/bank_extraction.h"
 #include "tools/corvane-bank/source/source_writer.h"
 
-#include <fstream>
 #include <random>
 
 namespace corvane::tool {
@@ -38,21 +37,12 @@ fs::path FreshSibling(const fs::path& target) {
     throw std::runtime_error("cannot make a folder beside " + ShownPath(target));
 }
 
-void WriteFigure(const fs::path& file, const std::string& jpeg) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(jpeg.data(), static_cast<std::streamsize>(jpeg.size()));
-    if (!out) {
-        throw std::runtime_error("cannot write " + ShownPath(file));
-    }
-}
-
 // Writes the source into folder and reads it back: what the source reader gives must be what
 // was extracted, or the source is not used.
 void WriteAndVerify(ExtractedBank& bank, const fs::path& folder) {
     for (const auto& [name, jpeg] : bank.figures) {
         const fs::path file = SourceFile(folder, "figures/" + BankTextToUtf8(name) + ".jpg");
-        WriteFigure(file, jpeg);
+        WriteSourceFile(file, jpeg);
         bank.source.figures.emplace(name, file);
     }
     WriteBankSource(bank.source, folder);
