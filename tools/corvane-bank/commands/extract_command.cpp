@@ -71,7 +71,10 @@ int ExtractCommand(const QStringList& arguments, ToolOutput& output) {
         return exitCode;
     }
     const fs::path root = NativePath(line.Value(0));
-    const fs::path target = NativePath(line.Value(1));
+    fs::path target = NativePath(line.Value(1));
+    if (!target.has_filename()) {
+        target = target.parent_path(); // "my-bank/" names the folder my-bank
+    }
     if (!IsMissingOrEmptyFolder(target)) {
         output.err << "corvane-bank extract: " << ShownPath(target)
                    << " exists and is not an empty folder, nothing written\n";
