@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // Writing a BankSource back as the readable source that ReadBankSource reads: bank.yaml,
 // sets/<name>.yaml and figures/. Texts go out as UTF-8; what a plain YAML value cannot hold
@@ -30,6 +31,10 @@ std::string BankFileText(const BankSource& bank);
 // from the file bank.figures names into figures/ with its name and that file's extension.
 // Throws std::runtime_error when a file cannot be written.
 void WriteBankSource(const BankSource& bank, const std::filesystem::path& folder);
+
+// Writes (or replaces) one file of a source with its folders; throws std::runtime_error when it
+// cannot be written.
+void WriteSourceFile(const std::filesystem::path& file, std::string_view bytes);
 
 // The file of a source folder at a relative path written in UTF-8 ("sets/AirLaw.yaml").
 std::filesystem::path SourceFile(const std::filesystem::path& folder, const std::string& utf8);
