@@ -40,11 +40,13 @@ int main(int argc, char** argv) {
         char bytes[64];
         if (::read(STDIN_FILENO, bytes, sizeof bytes) <= 0) {
             input.setEnabled(false);
-            QApplication::quit();
+            // Leaves the event loop without closing the windows: closing the result window
+            // would ask the candidate first.
+            QApplication::exit(0);
         }
     });
     // Never outlive a test that lost track of it.
-    QTimer::singleShot(120'000, &app, &QApplication::quit);
+    QTimer::singleShot(120'000, &app, [] { QApplication::exit(0); });
     std::puts("ready");
     std::fflush(stdout);
     return QApplication::exec();
