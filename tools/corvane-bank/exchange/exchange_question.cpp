@@ -1,0 +1,19 @@
+#include "exchange_question.h"
+
+namespace corvane::tool {
+
+std::string Described(const ExchangePlace& place) {
+    std::string text = "line " + std::to_string(place.line);
+    if (place.number > 0) {
+        text += ", question " + std::to_string(place.number);
+    }
+    if (!place.name.isEmpty()) {
+        text += " (" + place.name.toStdString() + ")";
+    }
+    return text;
+}
+
+ExchangeFormatError::ExchangeFormatError(int line, const std::string& message)
+    : std::runtime_error(message), line_(line) {}
+
+} // namespace corvane::tool
