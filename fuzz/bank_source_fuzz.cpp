@@ -6,7 +6,7 @@
 // name. The whole source is read and checked as `corvane-bank build` reads it: every mistake
 // must come back as an error line.
 #include "fuzz_bank.h"
-#include "tools/corvane-bank/bank_source.h"
+#include "tools/corvane-bank/source/bank_source.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "core/bank/code_page.h"
 #include "core/bank/field_reader.h"
 #include "tool_fixture.h"
-#include "tools/corvane-bank/composition_survey.h"
+#include "tools/corvane-bank/check/composition_survey.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

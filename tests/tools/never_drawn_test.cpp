@@ -2,7 +2,7 @@
 #include "core/selection/question_pools.h"
 #include "tests/support/selection_fixture.h"
 #include "tests/support/temp_bank.h"
-#include "tools/corvane-bank/composition_survey.h"
+#include "tools/corvane-bank/check/composition_survey.h"
 
 #include <gtest/gtest.h>
 #include <memory>

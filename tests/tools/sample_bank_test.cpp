@@ -1,7 +1,7 @@
 #include "core/bank/bank_paths.h"
 #include "core/bank/data_root.h"
 #include "core/bank/field_reader.h"
-#include "tools/corvane-bank/composition_survey.h"
+#include "tools/corvane-bank/check/composition_survey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tool_fixture.h"
 
-#include "tools/corvane-bank/corvane_bank.h"
-#include "tools/corvane-bank/tool_output.h"
+#include "tools/corvane-bank/commands/corvane_bank.h"
+#include "tools/corvane-bank/commands/tool_output.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

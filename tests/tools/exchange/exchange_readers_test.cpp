@@ -7,7 +7,7 @@
 #include "tools/corvane-bank/exchange/gift_reader.h"
 #include "tools/corvane-bank/exchange/import_mapping.h"
 #include "tools/corvane-bank/exchange/moodle_xml_reader.h"
-#include "tools/corvane-bank/source_question_sets.h"
+#include "tools/corvane-bank/source/source_question_sets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange_question.h"
-#include "tools/corvane-bank/bank_source.h"
+#include "tools/corvane-bank/source/bank_source.h"
 
 #include <functional>
 #include <string>

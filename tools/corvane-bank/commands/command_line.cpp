@@ -1,0 +1,53 @@
+#include "tools/corvane-bank/commands/command_line.h"
+
+namespace corvane::tool {
+
+CommandLine::CommandLine(const QString& name, const QString& description) : name_(name) {
+    parser_.setApplicationDescription(description);
+    parser_.addHelpOption();
+    // The name comes first, so that the usage line reads "corvane-bank build SOURCE OUT".
+    parser_.addPositionalArgument(name, QString(), name);
+}
+
+void CommandLine::Argument(const QString& name, const QString& description) {
+    parser_.addPositionalArgument(name, description);
+    ++arguments_;
+}
+
+QCommandLineOption CommandLine::Option(const QString& name, const QString& description) {
+    QCommandLineOption option(name, description);
+    parser_.addOption(option);
+    return option;
+}
+
+QCommandLineOption CommandLine::ValueOption(const QString& name, const QString& description,
+                                            const QString& valueName) {
+    QCommandLineOption option(name, description, valueName);
+    parser_.addOption(option);
+    return option;
+}
+
+bool CommandLine::Parse(const QStringList& arguments, ToolOutput& output, int& exitCode) {
+    if (!parser_.parse(arguments)) {
+        output.err << "corvane-bank " << name_.toStdString() << ": "
+                   << parser_.errorText().toStdString() << "\n";
+        exitCode = kBadUsage;
+        return false;
+    }
+    if (parser_.isSet(QStringLiteral("help"))) {
+        output.out << parser_.helpText().toStdString();
+        exitCode = kSuccess;
+        return false;
+    }
+    const auto given = parser_.positionalArguments().size() - 1;
+    if (given != arguments_) {
+        output.err << "corvane-bank " << name_.toStdString() << ": expected " << arguments_
+                   << " argument" << (arguments_ == 1 ? "" : "s") << ", got " << given
+                   << " (see corvane-bank " << name_.toStdString() << " --help)\n";
+        exitCode = kBadUsage;
+        return false;
+    }
+    return true;
+}
+
+} // namespace corvane::tool

@@ -1,0 +1,94 @@
+#include "tools/corvane-bank/commands/scramble_command.h"
+
+#include "core/bank/bank_error.h"
+#include "core/bank/code_page.h"
+#include "core/bank/descramble_text.h"
+#include "core/bank/read_whole_file.h"
+#include "tools/corvane-bank/commands/command_line.h"
+
+#include <QSaveFile>
+
+namespace corvane::tool {
+
+namespace {
+
+enum class Direction { Scramble, Unscramble };
+
+// In place: the new content goes to a temporary file beside the old one, which replaces it only
+// once it is completely written, so an interrupted run leaves the old file as it was.
+bool ReplaceFile(const QString& file, const std::string& content, ToolOutput& output) {
+    QSaveFile save(file);
+    if (!save.open(QIODevice::WriteOnly) ||
+        save.write(content.data(), static_cast<qint64>(content.size())) !=
+            static_cast<qint64>(content.size()) ||
+        !save.commit()) {
+        output.err << "corvane-bank: cannot write " << file.toStdString() << ": "
+                   << save.errorString().toStdString() << "\n";
+        return false;
+    }
+    return true;
+}
+
+int Run(Direction direction, const QStringList& arguments, ToolOutput& output) {
+    const bool scramble = direction == Direction::Scramble;
+    CommandLine line(
+        scramble ? QStringLiteral("scramble") : QStringLiteral("unscramble"),
+        scramble ? QStringLiteral("Scrambles a plain text into the form of the bank's question\n"
+                                  "files (Ques, Ansa to Ansd, Correct). The text is read as\n"
+                                  "UTF-8 and stored in Windows-1252; a character that code page\n"
+                                  "lacks is refused. The result goes to standard output, or\n"
+                                  "with --in-place replaces FILE.")
+                 : QStringLiteral("Descrambles one of the bank's question files (Ques, Ansa to\n"
+                                  "Ansd, Correct) into plain text, converted from Windows-1252\n"
+                                  "to UTF-8. The result goes to standard output, or with\n"
+                                  "--in-place replaces FILE. scramble undoes it exactly."));
+    line.Argument(QStringLiteral("FILE"), QStringLiteral("The file to read."));
+    const QCommandLineOption inPlace = line.Option(
+        QStringLiteral("in-place"),
+        QStringLiteral("Replace FILE (through a temporary file beside it) instead of printing."));
+    const QCommandLineOption raw =
+        line.Option(QStringLiteral("raw"), QStringLiteral("Keep the bytes: no conversion between "
+                                                          "Windows-1252 and UTF-8."));
+    int exitCode = kSuccess;
+    if (!line.Parse(arguments, output, exitCode)) {
+        return exitCode;
+    }
+    const QString file = line.Value(0);
+    std::string text;
+    try {
+        text = ReadWholeNativeFile(NativePath(file), file.toStdString());
+    } catch (const BankError& e) {
+        output.err << "corvane-bank: " << e.what() << "\n";
+        return kFailure;
+    }
+    if (scramble && !line.IsSet(raw)) {
+        BankTextConversion converted = Utf8ToBankText(text);
+        if (!converted.problem.empty()) {
+            output.err << "corvane-bank scramble: " << file.toStdString() << ": "
+                       << converted.problem << " (--raw keeps the bytes as they are)\n";
+            return kFailure;
+        }
+        text = std::move(converted.text);
+    }
+    DescrambleText(text);
+    if (!scramble && !line.IsSet(raw)) {
+        text = BankTextToUtf8(text);
+    }
+    if (line.IsSet(inPlace)) {
+        return ReplaceFile(file, text, output) ? kSuccess : kFailure;
+    }
+    output.out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return output.out ? kSuccess : kFailure;
+}
+
+} // namespace
+
+int ScrambleCommand(const QStringList& arguments, ToolOutput& output) {
+    return Run(Direction::Scramble, arguments, output);
+}
+
+int UnscrambleCommand(const QStringList& arguments, ToolOutput& output) {
+    return Run(Direction::Unscramble, arguments, output);
+}
+
+} // namespace corvane::tool
