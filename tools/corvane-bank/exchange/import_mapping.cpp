@@ -2,7 +2,6 @@
 
 #include "core/bank/bank_rules.h"
 #include "core/bank/code_page.h"
-#include "tools/corvane-bank/source/source_validation.h"
 
 #include <array>
 #include <cmath>
