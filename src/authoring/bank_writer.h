@@ -19,6 +19,8 @@ struct QuestionSource {
     std::string answerC;
     std::string answerD; // empty: a three-answer question
     std::string correct = std::string(AnswerLetter(0));
+
+    bool operator==(const QuestionSource&) const = default;
 };
 
 // The six fields of a test's TestData.txt.
@@ -29,18 +31,24 @@ struct TestDefinition {
     std::string lowPercent = "20";
     std::string durationCode = "1";
     int passMark = 75;
+
+    bool operator==(const TestDefinition&) const = default;
 };
 
 // One record of a test's QuestionLink.txt (the two unused fields are written as 0).
 struct QuestionLink {
     std::string setName;
     int bankNo = 0;
+
+    bool operator==(const QuestionLink&) const = default;
 };
 
 // One record of History\Disabled.txt.
 struct DisabledQuestion {
     int bankNo = 0;
     std::string setName;
+
+    bool operator==(const DisabledQuestion&) const = default;
 };
 
 // The reference files of one question: Area.txt, Comments.txt and the two figure index files.
@@ -49,6 +57,8 @@ struct QuestionRefs {
     std::string comments;
     std::vector<std::string> figures;       // at most eleven names, no folder, no ".jpg"
     std::vector<std::string> answerFigures; // the same
+
+    bool operator==(const QuestionRefs&) const = default;
 };
 
 // Writes the files of a bank in the form the program reads, addressed by their Windows-form

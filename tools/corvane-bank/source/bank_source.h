@@ -21,22 +21,30 @@ struct SourceQuestion {
     int number = 0;
     QuestionSource texts;
     QuestionRefs refs;
+
+    bool operator==(const SourceQuestion&) const = default;
 };
 
 struct SourceSet {
     std::string name;
     std::vector<SourceQuestion> questions; // by bank number
+
+    bool operator==(const SourceSet&) const = default;
 };
 
 struct SourceTest {
     std::string name;
     TestDefinition definition;
     std::vector<QuestionLink> links; // resolved, in the order of the link file
+
+    bool operator==(const SourceTest&) const = default;
 };
 
 struct SourceArea {
     std::string name;
     std::vector<SourceTest> tests;
+
+    bool operator==(const SourceArea&) const = default;
 };
 
 struct BankSource {
