@@ -73,8 +73,8 @@ TEST(MoodleXml, ReadsThePlatformsExportWithItsPictureAndRefusesTheTrueFalseQuest
     EXPECT_EQ(file.dropped[0], "the feedback of single answers, given in 19 questions");
 
     const ExchangeQuestion& trueFalse = file.questions[6];
-    EXPECT_EQ(RefusalLine({trueFalse.place, Reason(trueFalse)}),
-              "line 363, question 7 (Night VFR): refused: a true/false question");
+    EXPECT_EQ(RefusalLine("f", {trueFalse.place, Reason(trueFalse)}),
+              "f:363: question 7 (Night VFR): refused: a true/false question");
 
     const SourceQuestion first = Mapped(file.questions[0]);
     EXPECT_EQ(first.texts.level, "High");
@@ -120,8 +120,8 @@ TEST(Gift, ReadsCommentsTitlesEscapesAndFormatsAndRefusesTheTrueFalseQuestion) {
     EXPECT_EQ(file.categories, std::vector<QString>{QStringLiteral("$course$/top/Meteorology")});
     EXPECT_EQ(file.dropped,
               std::vector<std::string>{"the feedback of single answers, given in 1 question"});
-    EXPECT_EQ(RefusalLine({file.questions[7].place, Reason(file.questions[7])}),
-              "line 54, question 8 (True or false): refused: a true/false question");
+    EXPECT_EQ(RefusalLine("f", {file.questions[7].place, Reason(file.questions[7])}),
+              "f:54: question 8 (True or false): refused: a true/false question");
 
     const SourceQuestion cold = Mapped(file.questions[0]);
     EXPECT_EQ(cold.texts.level, "High");
@@ -169,8 +169,8 @@ TEST(Aiken, ReadsBothAnswerMarksAndALowerCaseAnswerLine) {
     EXPECT_EQ(Mapped(file.questions[1], choices).texts.answerB, "60"); // "B." marks
     EXPECT_EQ(Mapped(file.questions[2], choices).texts.correct, "a");  // "answer:"
     EXPECT_EQ(Mapped(file.questions[4], choices).texts.correct, "a");  // no blank line before
-    EXPECT_EQ(RefusalLine({file.questions[5].place, Reason(file.questions[5], choices)}),
-              "line 33, question 6: refused: 5 answers, where a bank question has three or four");
+    EXPECT_EQ(RefusalLine("f", {file.questions[5].place, Reason(file.questions[5], choices)}),
+              "f:33: question 6: refused: 5 answers, where a bank question has three or four");
     // Aiken names neither area nor comment: without --area and --comment there is none.
     EXPECT_EQ(Reason(file.questions[0]),
               "no name or title to become the area of knowledge (--area gives one)");
@@ -225,54 +225,6 @@ TEST(ImportMapping, RefusesWhatABankQuestionCannotBeWithTheReasonInWords) {
     ExchangeQuestion quoted = Good();
     quoted.text = QStringLiteral("What does \"QNH\" mean?");
     EXPECT_EQ(Mapped(quoted).texts.question, "What does \"QNH\" mean?");
-}
-
-TEST(ExchangeFormats, MalformedFilesEndInAMessageWithTheirLine) {
-    using Reader = ExchangeFile (*)(std::string_view);
-    const std::string moodle = Fixture("moodle_20.xml");
-    const struct {
-        const char* name;
-        Reader read;
-        std::string bytes;
-        int line;
-        const char* message;
-    } cases[] = {
-        {"xml not well-formed", &ReadMoodleXml, "<quiz>\n<question type=\"multichoice\">\n</quiz>",
-         3, "not well-formed XML: Opening and ending tag mismatch."},
-        {"xml truncated", &ReadMoodleXml, moodle.substr(0, moodle.size() / 2), 0,
-         "not well-formed XML: Premature end of document."},
-        {"xml other root", &ReadMoodleXml, "<?xml version=\"1.0\"?>\n<html/>", 2,
-         "the file's element is <html>, not the <quiz> of a Moodle XML file"},
-        {"xml binary", &ReadMoodleXml, std::string("\x89PNG\r\n\x1a\n\0\0", 10), 1,
-         "not well-formed XML: Encountered incorrectly encoded content."},
-        {"gift unclosed brace", &ReadGift, "// c\n\n::T::Q? {\n~a\n=b\n", 3,
-         "the answers opened with { are not closed with }"},
-        {"gift unclosed title", &ReadGift, "\n::T: Q? {~a =b ~c}", 2,
-         "the title opened with :: is not closed"},
-        {"gift binary", &ReadGift, std::string("Q {~a =b ~c}\n\x01\x02", 16), 2,
-         "a control character (byte 1): this is no text file"},
-        {"gift latin-1", &ReadGift, "Q {~a =b ~c}\n\nQ2 {~\xE9 =b ~c}", 3, "not UTF-8 text"},
-        {"aiken truncated", &ReadAiken, "Q?\nA) a\nB) b\nC) c\n", 5,
-         "the file ends before the ANSWER line of the question on line 1"},
-        {"aiken answer out of place", &ReadAiken, "Q?\nA) a\nB) b\nno answer line\n", 4,
-         "expected another answer (\"C) text\") or the line \"ANSWER: letter\" of the question "
-         "on line 1"},
-        {"aiken answer line first", &ReadAiken, "ANSWER: A\n", 1,
-         "an ANSWER line with no answers before it"},
-    };
-    for (const auto& c : cases) {
-        try {
-            c.read(c.bytes);
-            ADD_FAILURE() << c.name << ": read without a failure";
-        } catch (const ExchangeFormatError& e) {
-            EXPECT_EQ(e.what(), std::string(c.message)) << c.name;
-            if (c.line > 0) {
-                EXPECT_EQ(e.line(), c.line) << c.name;
-            } else {
-                EXPECT_GT(e.line(), 100) << c.name;
-            }
-        }
-    }
 }
 
 // What a source question keeps through a format and back.

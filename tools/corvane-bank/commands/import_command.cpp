@@ -52,7 +52,7 @@ public:
             }
             file = request_.read(bytes);
         } catch (const BankError& e) {
-            return Fail(BankTextToUtf8(e.what()));
+            return Fail(request_.shownFile + ": " + Reason(e));
         } catch (const ExchangeFormatError& e) {
             return Fail(request_.shownFile + ":" + std::to_string(e.line()) + ": " + e.what());
         }
@@ -101,7 +101,7 @@ private:
 
     void Report(const ExchangeFile& file) {
         for (const Refusal& refusal : refusals_) {
-            output_.err << request_.shownFile << ": " << RefusalLine(refusal) << "\n";
+            output_.err << RefusalLine(request_.shownFile, refusal) << "\n";
         }
         for (const QString& category : file.categories) {
             output_.out << request_.shownFile << ": the file's category \""

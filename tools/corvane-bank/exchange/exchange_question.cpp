@@ -2,11 +2,9 @@
 
 namespace corvane::tool {
 
-std::string Described(const ExchangePlace& place) {
-    std::string text = "line " + std::to_string(place.line);
-    if (place.number > 0) {
-        text += ", question " + std::to_string(place.number);
-    }
+std::string Described(const std::string& file, const ExchangePlace& place) {
+    std::string text = file + ":" + std::to_string(place.line) + ": question " +
+                       std::to_string(place.number);
     if (!place.name.isEmpty()) {
         text += " (" + place.name.toStdString() + ")";
     }

@@ -19,8 +19,8 @@ struct ExchangePlace {
     QString name;
 };
 
-// "line 12, question 3 (Holding pattern)".
-std::string Described(const ExchangePlace& place);
+// "meteo.gift:12: question 3 (Holding pattern)".
+std::string Described(const std::string& file, const ExchangePlace& place);
 
 enum class Credit { Wrong, Right, Partial };
 

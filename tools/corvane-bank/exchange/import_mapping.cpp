@@ -127,8 +127,8 @@ ImportedQuestion Map(const ExchangeQuestion& question, const ImportChoices& choi
 
 } // namespace
 
-std::string RefusalLine(const Refusal& refusal) {
-    return Described(refusal.place) + ": refused: " + refusal.reason;
+std::string RefusalLine(const std::string& file, const Refusal& refusal) {
+    return Described(file, refusal.place) + ": refused: " + refusal.reason;
 }
 
 std::variant<ImportedQuestion, Refusal> MapQuestion(const ExchangeQuestion& question,

@@ -35,8 +35,8 @@ struct Refusal {
     std::string reason;
 };
 
-// "line 12, question 3 (Holding pattern): refused: a true/false question".
-std::string RefusalLine(const Refusal& refusal);
+// "meteo.gift:12: question 3 (Holding pattern): refused: a true/false question".
+std::string RefusalLine(const std::string& file, const Refusal& refusal);
 
 std::variant<ImportedQuestion, Refusal> MapQuestion(const ExchangeQuestion& question,
                                                     const ImportChoices& choices);

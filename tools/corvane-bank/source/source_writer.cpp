@@ -259,6 +259,8 @@ void WriteTest(YamlText& out, const BankSource& bank, const SourceTest& test) {
     WriteLinks(out, bank, test.links);
 }
 
+} // namespace
+
 void WriteTextFile(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
@@ -267,8 +269,6 @@ void WriteTextFile(const fs::path& file, const std::string& text) {
         throw std::runtime_error("cannot write " + ShownPath(file));
     }
 }
-
-} // namespace
 
 fs::path SourceFile(const fs::path& folder, const std::string& utf8) {
     return folder / NativePath(QString::fromStdString(utf8));

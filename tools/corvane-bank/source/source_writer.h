@@ -31,6 +31,10 @@ std::string BankFileText(const BankSource& bank);
 // Throws std::runtime_error when a file cannot be written.
 void WriteBankSource(const BankSource& bank, const std::filesystem::path& folder);
 
+// Writes (or replaces) one file of a source with its folders; throws std::runtime_error when it
+// cannot be written.
+void WriteTextFile(const std::filesystem::path& file, const std::string& text);
+
 // The file of a source folder at a relative path written in UTF-8 ("sets/AirLaw.yaml").
 std::filesystem::path SourceFile(const std::filesystem::path& folder, const std::string& utf8);
 
