@@ -6,6 +6,7 @@
 #include "tests/support/case_name.h"
 #include "tool_fixture.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -199,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         SourceMistake{"AnswerAMissing", "sets/AirLaw.yaml", "{a: IFR flights only, ", "{",
                       "set AirLaw, question 2, answer a: missing"},
         SourceMistake{"FigureWithoutDrawing", "sets/AirLaw.yaml", "figures: [wind]",
-                      "figures: [windy]", "figure windy has no file figures/windy.svg"},
+                      "figures: [windy]",
+                      "figure windy has no file figures/windy.jpg, .jpeg, .png or .svg"},
         SourceMistake{"UnknownKey", "sets/AirLaw.yaml", "comment: Class", "coment: Class",
                       "question 2, coment: unknown key"},
         SourceMistake{"TwoQuestionsWithOneNumber", "sets/Met.yaml", "number: 3", "number: 1",
@@ -219,6 +221,116 @@ INSTANTIATE_TEST_SUITE_P(
         SourceMistake{"YamlSyntax", "bank.yaml", "label: AL1", "label: [AL1", "bank.yaml:"},
         SourceMistake{"UnreadableDrawing", "figures/gauge.svg", "<svg", "<sv g",
                       "figures/gauge.svg: not a readable SVG drawing"}),
+    test::CaseName{});
+
+// A picture as Qt writes it (JPEG from Qt is JFIF).
+std::string Picture(int width, int height, const char* format) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(QColor(20, 120, 200, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+TEST(BuildCommand, StoresAJpegAsItIsAndAPngAsJpeg) {
+    ToolWorkspace workspace;
+    const std::string photo = Picture(300, 200, "JPG");
+    workspace.WriteSource("figures/photo.jpg", photo);
+    workspace.WriteSource("figures/scan.PNG", Picture(120, 90, "PNG"));
+    workspace.EditSource("sets/AirLaw.yaml", "figures: [wind]", "figures: [wind, photo, scan]");
+    ASSERT_EQ(workspace.Build().exitCode, 0);
+    ASSERT_EQ(workspace.Build("again").exitCode, 0);
+    const DataRoot root(workspace.Folder("out"));
+    EXPECT_EQ(ReadWholeFile(root, paths::FigureFile("photo")), "aaaa" + photo.substr(4));
+    const std::string scan = ReadWholeFile(root, paths::FigureFile("scan"));
+    EXPECT_EQ(scan, ReadWholeFile(DataRoot(workspace.Folder("again")), paths::FigureFile("scan")));
+    QImage shown;
+    ASSERT_TRUE(shown.loadFromData(
+        QByteArray::fromStdString(std::string(AsText(kJpegStart)) + scan.substr(4)), "JPG"));
+    EXPECT_EQ(shown.size(), QSize(120, 90));
+}
+
+// A figure file: a picture made when the test runs (Qt's image plugins need the application),
+// cut to its first `cut` bytes when that is not 0, or other bytes.
+struct FigureMistake {
+    const char* name;
+    const char* file;
+    QSize size;
+    const char* format;
+    std::size_t cut;
+    const char* otherBytes;
+    const char* reported;
+
+    std::string Bytes() const {
+        if (otherBytes) {
+            return otherBytes;
+        }
+        const std::string picture = Picture(size.width(), size.height(), format);
+        return cut ? picture.substr(0, cut) : picture;
+    }
+};
+
+class FigureMistakes : public ::testing::TestWithParam<FigureMistake> {};
+
+TEST_P(FigureMistakes, AreNamedAndNothingIsWritten) {
+    const FigureMistake& mistake = GetParam();
+    ToolWorkspace workspace;
+    workspace.WriteSource(mistake.file, mistake.Bytes());
+    const ToolRun run = workspace.Build();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(mistake.reported), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("nothing written"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(workspace.Folder("out")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuildCommand, FigureMistakes,
+    ::testing::Values(
+        FigureMistake{"Doubled",
+                      "figures/wind.jpg",
+                      {10, 10},
+                      "JPG",
+                      0,
+                      nullptr,
+                      "figures/wind.svg: figure wind has another file, figures/wind.jpg"},
+        FigureMistake{"DoubledInAnotherCase",
+                      "figures/Gauge.png",
+                      {10, 10},
+                      "PNG",
+                      0,
+                      nullptr,
+                      "figures/gauge.svg: figure gauge has another file, figures/Gauge.png"},
+        FigureMistake{"JpegCutShort",
+                      "figures/photo.jpg",
+                      {40, 40},
+                      "JPG",
+                      30,
+                      nullptr,
+                      "figures/photo.jpg: not a readable JPEG picture"},
+        FigureMistake{"NotAJpeg",
+                      "figures/photo.jpeg",
+                      {},
+                      nullptr,
+                      0,
+                      "GIF89a",
+                      "figures/photo.jpeg: not a readable JPEG picture"},
+        FigureMistake{"NotAPng",
+                      "figures/scan.png",
+                      {},
+                      nullptr,
+                      0,
+                      "\x89PNG\r\n",
+                      "figures/scan.png: not a readable PNG picture"},
+        FigureMistake{"TooWide",
+                      "figures/strip.png",
+                      {4097, 2},
+                      "PNG",
+                      0,
+                      nullptr,
+                      "figures/strip.png: too large to show: 4097 x 2 pixels, the figure window "
+                      "shows at most 4096 a side"}),
     test::CaseName{});
 
 TEST(BuildCommand, RefusesAnOutputThatIsAFile) {

@@ -2,17 +2,23 @@
 #include "core/bank/read_whole_file.h"
 #include "stored_jpeg.h"
 #include "tests/ui/exam/exam_fixture.h"
+#include "tests/ui/screenshot.h"
 #include "ui/common/geometry.h"
 #include "ui/figures/form4.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 
 namespace corvane::test {
 namespace {
@@ -165,6 +171,97 @@ TEST_F(FigureWindowTest, APicture7200By5000TwipsGivesAWindow7220By5500Twips) {
     EXPECT_EQ(PixelsToTwips(figure.Image1->height()), 5000);
     EXPECT_EQ(PixelsToTwips(figure.OuterSize().width()), 7220);
     EXPECT_EQ(PixelsToTwips(figure.OuterSize().height()), 5500);
+}
+
+// A picture with gradients and shapes, as a photograph or a scan might look, in a format Qt
+// writes (JPEG from Qt is JFIF).
+QByteArray Picture(QSize size, const char* format, bool transparent) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(transparent ? Qt::transparent : Qt::darkCyan);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(40, 90, 200));
+    sky.setColorAt(1, QColor(250, 220, 160));
+    painter.setBrush(sky);
+    painter.drawEllipse(QRect(QPoint(10, 10), size - QSize(20, 20)));
+    painter.setBrush(Qt::darkRed);
+    painter.drawRect(size.width() / 3, size.height() / 3, size.width() / 3, size.height() / 4);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// The figures of a source built by the bank tool, a photograph as JPEG and a scan as PNG, shown
+// by the figure window at their own size.
+TEST_F(FigureWindowTest, APhotographAndAPngBuiltFromASourceShowAtTheirSize) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath("source");
+    QDir().mkpath(source + "/sets");
+    QDir().mkpath(source + "/figures");
+    WriteFile(source + "/bank.yaml", R"(areas:
+  - name: Area
+    tests:
+      - name: Test
+        label: T
+        percent: {high: 40, medium: 40, low: 20}
+        duration: 1
+        pass_mark: 75
+        links:
+          - set: Photos
+)");
+    WriteFile(source + "/sets/Photos.yaml", R"(set: Photos
+questions:
+  - number: 1
+    level: High
+    points: 1
+    area: Instruments
+    question: What does the picture show?
+    answers: {a: A photograph, b: A scan, c: A drawing}
+    correct: a
+    comment: Both are pictures.
+    figures: [photo, scan]
+)");
+    WriteFile(source + "/figures/photo.jpg", Picture(QSize(320, 240), "JPG", false));
+    WriteFile(source + "/figures/scan.png", Picture(QSize(180, 260), "PNG", true));
+    QProcess build;
+    build.start(QStringLiteral(CORVANE_BANK_EXE),
+                {QStringLiteral("build"), source, dir.filePath("bank")});
+    ASSERT_TRUE(build.waitForFinished(60000));
+    ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().toStdString();
+    for (const char* name : {"photo", "scan"}) {
+        const QString built = dir.filePath("bank/FigFiles/") + name + ".jpg";
+        QFile file(built);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        WriteFigure(name, file.readAll().toStdString());
+    }
+    bank.writer().WriteFields(bank_paths::RefsFile(kSet, 1, "FigArray.txt"),
+                              {"photo", "scan", "", "", "", "", "", "", "", "", ""});
+
+    Form1& form = OpenAndStart();
+    Choose(form, "Fig.1");
+    ASSERT_NE(session.form4(), nullptr);
+    Form4& figure = *session.form4();
+    EXPECT_EQ(figure.Image1->pixmap().size(), QSize(320, 240));
+    if (const QString path = ScreenshotPath("figure-photograph.png"); !path.isEmpty()) {
+        figure.grab().save(path);
+    }
+    Choose(form, "Fig.2");
+    EXPECT_EQ(figure.Image1->pixmap().size(), QSize(180, 260));
+    // Laid on white where the PNG is transparent.
+    EXPECT_GE(qGray(figure.Image1->pixmap().toImage().pixel(1, 1)), 245);
+    if (const QString path = ScreenshotPath("figure-png.png"); !path.isEmpty()) {
+        figure.grab().save(path);
+    }
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 } // namespace

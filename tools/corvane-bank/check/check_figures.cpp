@@ -7,6 +7,7 @@
 #include "core/figures/figure_index.h"
 #include "core/figures/figure_masking.h"
 #include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/source/render_figure.h"
 
 #include <QImage>
 #include <algorithm>
@@ -42,6 +43,9 @@ bool FigureResolves(CheckContext& check, const std::string& name) {
     if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                               static_cast<int>(bytes.size()), "JPG")) {
         check.Add(path, "not a JPEG picture once unmasked");
+    } else if (const std::string problem = FigureSizeProblem(picture.width(), picture.height());
+               !problem.empty()) {
+        check.Add(path, problem);
     }
     return true;
 }

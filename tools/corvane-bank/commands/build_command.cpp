@@ -21,7 +21,8 @@ std::vector<FigurePicture> RenderFigures(const BankSource& bank, ToolOutput& out
     for (const auto& [name, file] : bank.figures) {
         const std::string shown = "figures/" + ShownPath(file.filename());
         try {
-            RenderedFigure figure = RenderFigure(ReadWholeNativeFile(file, shown));
+            RenderedFigure figure =
+                RenderFigure(ReadWholeNativeFile(file, shown), file.extension().string());
             if (!figure.problem.empty()) {
                 output.err << shown << ": " << figure.problem << "\n";
                 failed = true;
@@ -82,7 +83,8 @@ int BuildCommand(const QStringList& arguments, ToolOutput& output) {
         QStringLiteral(
             "Compiles a readable bank source into the bank the program reads.\n\n"
             "SOURCE holds bank.yaml (areas, tests, links, disabled questions), sets/*.yaml\n"
-            "(one question set a file) and figures/*.svg. The bank is written under OUT:\n"
+            "(one question set a file) and figures/ (JPEG, PNG or SVG, one file a name,\n"
+            "stored as JPEG). The bank is written under OUT:\n"
             "its folders TestSets, QuestionSet, Refs, FigFiles and History are replaced as a\n"
             "whole, anything else in OUT is left alone. Nothing is written when the source\n"
             "has a mistake; every mistake is listed with its file and line. The same source\n"

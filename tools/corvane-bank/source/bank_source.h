@@ -13,7 +13,8 @@
 //                      the disabled questions
 //   sets/<name>.yaml   one question set: its questions with level, points, area, texts,
 //                      correct letter, comment and figure names
-//   figures/<name>.svg the figures, named without folder and extension
+//   figures/<name>.jpg, .jpeg, .png or .svg
+//                      the figures, named without folder and extension
 // Texts are UTF-8 there; everything below is already bank text (Windows-1252).
 namespace corvane::tool {
 
@@ -51,7 +52,7 @@ struct BankSource {
     std::vector<SourceArea> areas;
     std::vector<SourceSet> sets; // by name
     std::vector<DisabledQuestion> disabled;
-    std::map<std::string, std::filesystem::path> figures; // figure name -> its SVG file
+    std::map<std::string, std::filesystem::path> figures; // figure name -> its file
 };
 
 // Every mistake found in a source, one line each, such as

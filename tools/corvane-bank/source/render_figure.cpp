@@ -1,6 +1,6 @@
 #include "tools/corvane-bank/source/render_figure.h"
 
-#include "authoring/bank_writer.h"
+#include "core/bank/code_page.h"
 #include "core/figures/figure_masking.h"
 
 #include <QBuffer>
@@ -15,31 +15,22 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 constexpr int kDotsPerMeter = 3780; // 96 dots per inch
-constexpr int kMaxSide = 4096;
+constexpr std::string_view kAnyJpegStart = "\xFF\xD8\xFF";
 
-} // namespace
+QByteArray Bytes(std::string_view bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
-RenderedFigure RenderFigure(std::string_view svg) {
-    RenderedFigure result;
-    QSvgRenderer renderer(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
-    if (!renderer.isValid()) {
-        result.problem = "not a readable SVG drawing";
-        return result;
-    }
-    const QSize size = renderer.defaultSize();
-    if (size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide) {
-        result.problem = "the drawing's size must be from 1 to 4096 pixels a side, it is " +
-                         std::to_string(size.width()) + " x " + std::to_string(size.height());
-        return result;
-    }
+QImage WhiteCanvas(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
-    {
-        QPainter painter(&image);
-        renderer.render(&painter);
-    }
+    return image;
+}
+
+RenderedFigure Encoded(const QImage& image) {
+    RenderedFigure result;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -54,6 +45,88 @@ RenderedFigure RenderFigure(std::string_view svg) {
         result.problem = "the JPEG encoder did not write a JFIF picture";
     }
     return result;
+}
+
+RenderedFigure Problem(std::string problem) {
+    return {{}, std::move(problem)};
+}
+
+RenderedFigure RenderSvg(std::string_view svg) {
+    QSvgRenderer renderer(Bytes(svg));
+    if (!renderer.isValid()) {
+        return Problem("not a readable SVG drawing");
+    }
+    const QSize size = renderer.defaultSize();
+    if (size.isEmpty()) {
+        return Problem("the drawing has no size");
+    }
+    if (std::string problem = FigureSizeProblem(size.width(), size.height()); !problem.empty()) {
+        return Problem(problem);
+    }
+    QImage image = WhiteCanvas(size);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    return Encoded(image);
+}
+
+// A PNG, or a JPEG that the bank cannot store as it is: decoded, laid on white, encoded again.
+RenderedFigure RenderPicture(std::string_view bytes, const char* format, const char* kind) {
+    QImage picture;
+    if (!picture.loadFromData(Bytes(bytes), format)) {
+        return Problem(std::string("not a readable ") + kind + " picture");
+    }
+    if (std::string problem = FigureSizeProblem(picture.width(), picture.height());
+        !problem.empty()) {
+        return Problem(problem);
+    }
+    QImage image = WhiteCanvas(picture.size());
+    {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, picture);
+    }
+    return Encoded(image);
+}
+
+RenderedFigure RenderJpeg(std::string_view bytes) {
+    if (bytes.substr(0, kAnyJpegStart.size()) != kAnyJpegStart) {
+        return Problem("not a readable JPEG picture");
+    }
+    if (bytes.substr(0, kJpegStart.size()) != AsText(kJpegStart)) {
+        return RenderPicture(bytes, "JPG", "JPEG");
+    }
+    QImage picture;
+    if (!picture.loadFromData(Bytes(bytes), "JPG")) {
+        return Problem("not a readable JPEG picture");
+    }
+    if (std::string problem = FigureSizeProblem(picture.width(), picture.height());
+        !problem.empty()) {
+        return Problem(problem);
+    }
+    return {std::string(bytes), {}};
+}
+
+} // namespace
+
+std::string FigureSizeProblem(int width, int height) {
+    if (width <= kLargestFigureSide && height <= kLargestFigureSide) {
+        return {};
+    }
+    return "too large to show: " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, the figure window shows at most " + std::to_string(kLargestFigureSide) +
+           " a side";
+}
+
+RenderedFigure RenderFigure(std::string_view bytes, std::string_view extension) {
+    const std::string type = AsciiLower(extension);
+    if (type == ".svg") {
+        return RenderSvg(bytes);
+    }
+    if (type == ".png") {
+        return RenderPicture(bytes, "PNG", "PNG");
+    }
+    return RenderJpeg(bytes);
 }
 
 } // namespace corvane::tool

@@ -3,11 +3,13 @@
 #include "core/bank/bank_rules.h"
 #include "core/bank/code_page.h"
 #include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/source/render_figure.h"
 #include "tools/corvane-bank/source/source_reader.h"
 #include "tools/corvane-bank/source/source_validation.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 namespace corvane::tool {
@@ -20,9 +22,12 @@ class QuestionSetReader : public SourceReader {
 public:
     using SourceReader::SourceReader;
 
+    // One file a name, whatever its type; two files of one name (in any case) are a mistake.
     void ReadFigures() {
-        for (const fs::path& file : SortedFiles(folder() / "figures", ".svg")) {
-            const Place place{"figures/" + ShownPath(file.filename()), 0, {}};
+        std::map<std::string, fs::path> folded;
+        for (const fs::path& file : FigureFiles()) {
+            const std::string shown = "figures/" + ShownPath(file.filename());
+            const Place place{shown, 0, {}};
             const auto name = Convert(ShownPath(file.stem()), place, true);
             if (!name) {
                 continue;
@@ -30,6 +35,12 @@ public:
             const std::string problem = NameProblem(*name);
             if (!problem.empty()) {
                 Error(place, problem);
+                continue;
+            }
+            const auto [first, fresh] = folded.emplace(AsciiLower(*name), file);
+            if (!fresh) {
+                Error(place, "figure " + BankTextToUtf8(*name) + " has another file, figures/" +
+                                 ShownPath(first->second.filename()) + "; keep one");
                 continue;
             }
             bank().figures.emplace(*name, file);
@@ -64,6 +75,18 @@ public:
     }
 
 private:
+    // figures/ files of the figure types, in byte order of their names.
+    std::vector<fs::path> FigureFiles() const {
+        std::vector<fs::path> files;
+        for (const fs::path& file : SortedFiles(folder() / "figures", "")) {
+            const std::string type = AsciiLower(file.extension().string());
+            if (std::ranges::find(kFigureExtensions, type) != kFigureExtensions.end()) {
+                files.push_back(file);
+            }
+        }
+        return files;
+    }
+
     std::optional<SourceSet> ReadSet(const YAML::Node& root, const Place& place) {
         if (!ExpectMap(root, place, {"set", "questions"})) {
             return std::nullopt;
@@ -218,8 +241,8 @@ private:
                 continue;
             }
             if (!bank().figures.contains(*name)) {
-                Error(listPlace,
-                      "figure " + item.Scalar() + " has no file figures/" + item.Scalar() + ".svg");
+                Error(listPlace, "figure " + item.Scalar() + " has no file figures/" +
+                                     item.Scalar() + ".jpg, .jpeg, .png or .svg");
                 continue;
             }
             names.push_back(*name);

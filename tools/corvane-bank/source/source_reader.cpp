@@ -41,7 +41,7 @@ std::vector<fs::path> SortedFiles(const fs::path& folder, const std::string& ext
     std::error_code error;
     if (fs::is_directory(folder, error)) {
         for (const auto& entry : fs::directory_iterator(folder, error)) {
-            if (entry.path().extension() == extension) {
+            if (extension.empty() || entry.path().extension() == extension) {
                 files.push_back(entry.path());
             }
         }

@@ -27,8 +27,9 @@ std::string ErrorLine(const Place& place, const std::string& message);
 // A list with at least one entry.
 bool IsList(const YAML::Node& node);
 
-// The files of a folder with one extension, in byte order of their names, so that every build
-// reads (and numbers its messages) the same way; none when there is no such folder.
+// The files of a folder with one extension (any extension when it is empty), in byte order of
+// their names, so that every build reads (and numbers its messages) the same way; none when
+// there is no such folder.
 std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& folder,
                                                const std::string& extension);
 
