@@ -40,21 +40,28 @@ struct FormatCase {
 };
 
 const FormatCase kFormats[] = {
-    {"moodle-xml", "moodle_20.xml", ":363: question 7 (Night VFR): refused: a true/false question",
-     {}, 1},
-    {"gift", "meteorology_20.gift",
-     ":54: question 8 (True or false): refused: a true/false question", {}, 0},
-    {"aiken", "navigation_20.txt",
+    {"moodle-xml",
+     "moodle_20.xml",
+     ":363: question 7 (Night VFR): refused: a true/false question",
+     {},
+     1},
+    {"gift",
+     "meteorology_20.gift",
+     ":54: question 8 (True or false): refused: a true/false question",
+     {},
+     0},
+    {"aiken",
+     "navigation_20.txt",
      ":33: question 6: refused: 5 answers, where a bank question has three or four",
      {QStringLiteral("--area"), QStringLiteral("Navigation"), QStringLiteral("--comment"),
       QStringLiteral("See the navigation manual.")},
      0},
 };
 
-ToolRun Import(const FormatCase& c, const fs::path& source, const QStringList& more = {}) {
+ToolRun Import(const FormatCase& c, const fs::path& source, const QString& set,
+               const QStringList& more = {}) {
     return RunTool(QStringList{QStringLiteral("import"), QString::fromLatin1(c.format),
-                               Arg(Fixture(c.fixture)), Arg(source), QStringLiteral("--set"),
-                               QStringLiteral("Imported")} +
+                               Arg(Fixture(c.fixture)), Arg(source), QStringLiteral("--set"), set} +
                    c.options + more);
 }
 
@@ -62,13 +69,14 @@ ToolRun Import(const FormatCase& c, const fs::path& source, const QStringList& m
 // name with nothing written; with --skip-refused the other 19 come in, and the bank built with
 // them passes check.
 TEST(ImportCommand, RefusesByPlaceWritesNothingThenImportsTheRestThatCheckPasses) {
+    ToolWorkspace workspace;
+    const fs::path source = workspace.source();
+    std::string links;
     for (const FormatCase& c : kFormats) {
         SCOPED_TRACE(c.format);
-        ToolWorkspace workspace;
-        const fs::path source = workspace.source();
+        const QString set = QStringLiteral("Imported-") + QString::fromLatin1(c.format);
         const auto before = ReadTree(source);
-
-        const ToolRun refused = Import(c, source);
+        const ToolRun refused = Import(c, source, set);
         EXPECT_EQ(refused.exitCode, 1);
         EXPECT_NE(refused.err.find(Fixture(c.fixture).string() + c.refused + "\n"),
                   std::string::npos)
@@ -78,25 +86,29 @@ TEST(ImportCommand, RefusesByPlaceWritesNothingThenImportsTheRestThatCheckPasses
                   std::string::npos);
         EXPECT_EQ(ReadTree(source), before);
 
-        const ToolRun run = Import(c, source, {QStringLiteral("--skip-refused")});
+        const ToolRun run = Import(c, source, set, {QStringLiteral("--skip-refused")});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.err.find(c.refused), std::string::npos);
-        EXPECT_NE(run.out.find("imported 19 questions into set Imported of " + source.string() +
-                               " as numbers 1 to 19"),
+        EXPECT_NE(run.out.find("imported 19 questions into set " + set.toStdString() + " of " +
+                               source.string() + " as numbers 1 to 19"),
                   std::string::npos)
             << run.out;
-        const std::string set = Read(source / "sets" / "Imported.yaml");
-        EXPECT_EQ(CountOf(set, "\n  - number: "), 19);
-        EXPECT_EQ(CountOf(set, "\n    figures:"), c.figures);
-
-        workspace.EditSource("bank.yaml", "          - set: AirLaw\n",
-                             "          - set: Imported\n          - set: AirLaw\n");
-        const ToolRun build = workspace.Build();
-        ASSERT_EQ(build.exitCode, 0) << build.err;
-        const ToolRun check = RunTool({QStringLiteral("check"), Arg(workspace.Folder("out"))});
-        EXPECT_EQ(check.exitCode, 0) << check.out;
-        EXPECT_NE(check.out.find(", no problems\n"), std::string::npos);
+        const std::string written = Read(source / "sets" / (set.toStdString() + ".yaml"));
+        EXPECT_EQ(CountOf(written, "\n  - number: "), 19);
+        EXPECT_EQ(CountOf(written, "\n    figures: ["), c.figures);
+        links += "          - set: " + set.toStdString() + "\n";
     }
+    // One test links the three sets; check reads every question it links.
+    workspace.EditSource("bank.yaml", "          - set: AirLaw\n",
+                         links + "          - set: AirLaw\n");
+    const ToolRun build = workspace.Build();
+    ASSERT_EQ(build.exitCode, 0) << build.err;
+    EXPECT_NE(build.out.find("137 questions in 6 sets and 3 figures"), std::string::npos)
+        << build.out;
+    const ToolRun check = RunTool({QStringLiteral("check"), Arg(workspace.Folder("out"))});
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+    EXPECT_NE(check.out.find("137 questions, 3 figures, no problems\n"), std::string::npos)
+        << check.out;
 }
 
 // A second import goes on after the set's highest number; a picture already there is not
@@ -105,14 +117,14 @@ TEST(ImportCommand, ASecondImportIsNumberedAfterTheSetsHighestNumber) {
     QTemporaryDir dir;
     const fs::path source = fs::path(dir.path().toStdString()) / "new source";
     const QStringList skip{QStringLiteral("--skip-refused")};
-    ASSERT_EQ(Import(kFormats[0], source, skip).exitCode, 0);
-    const ToolRun again = Import(kFormats[0], source, skip);
+    ASSERT_EQ(Import(kFormats[0], source, QStringLiteral("Imported"), skip).exitCode, 0);
+    const ToolRun again = Import(kFormats[0], source, QStringLiteral("Imported"), skip);
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_NE(again.out.find("as numbers 20 to 38, with 0 new figures"), std::string::npos)
         << again.out;
     const std::string set = Read(source / "sets" / "Imported.yaml");
     EXPECT_EQ(CountOf(set, "\n  - number: "), 38);
-    EXPECT_EQ(CountOf(set, "      - chart extract\n"), 2);
+    EXPECT_EQ(CountOf(set, "figures: [chart extract]"), 2);
     EXPECT_EQ(std::distance(fs::directory_iterator(source / "figures"), fs::directory_iterator()),
               1);
 }
@@ -124,17 +136,18 @@ TEST(ExportCommand, ExportThenImportGivesTheSameSetFile) {
         SCOPED_TRACE(c.format);
         QTemporaryDir dir;
         const fs::path root(dir.path().toStdString());
-        ASSERT_EQ(Import(c, root / "first", {QStringLiteral("--skip-refused")}).exitCode, 0);
+        ASSERT_EQ(Import(c, root / "first", QStringLiteral("Imported"),
+                         {QStringLiteral("--skip-refused")})
+                      .exitCode,
+                  0);
         const fs::path exported = root / "exported";
         const ToolRun run = RunTool({QStringLiteral("export"), QString::fromLatin1(c.format),
                                      Arg(root / "first"), Arg(exported)});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, "exported 19 questions of 1 set to " + exported.string() + "\n");
-        FormatCase again = c;
-        again.fixture = "";
-        const ToolRun back = RunTool({QStringLiteral("import"), QString::fromLatin1(c.format),
-                                      Arg(exported), Arg(root / "second"), QStringLiteral("--set"),
-                                      QStringLiteral("Imported")});
+        const ToolRun back =
+            RunTool({QStringLiteral("import"), QString::fromLatin1(c.format), Arg(exported),
+                     Arg(root / "second"), QStringLiteral("--set"), QStringLiteral("Imported")});
         ASSERT_EQ(back.exitCode, 0) << back.err;
         EXPECT_EQ(ReadTree(root / "second"), ReadTree(root / "first"));
     }
@@ -143,9 +156,9 @@ TEST(ExportCommand, ExportThenImportGivesTheSameSetFile) {
 TEST(ExportCommand, GiftListsEachFigureItCannotCarry) {
     ToolWorkspace workspace;
     const fs::path out = workspace.Folder("out.gift");
-    const ToolRun run = RunTool({QStringLiteral("export"), QStringLiteral("gift"),
-                                 Arg(workspace.source()), Arg(out), QStringLiteral("--set"),
-                                 QStringLiteral("AirLaw")});
+    const ToolRun run =
+        RunTool({QStringLiteral("export"), QStringLiteral("gift"), Arg(workspace.source()),
+                 Arg(out), QStringLiteral("--set"), QStringLiteral("AirLaw")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find(out.string() +
                            ": GIFT carries no pictures, left out: set AirLaw, question 1: figure "),
@@ -164,8 +177,7 @@ TEST(ImportCommand, MalformedFilesEndInAMessageWithTheirPlaceAndNothingWritten) 
         std::string bytes;
         const char* message; // after the file's name
     } cases[] = {
-        {"xml not well-formed", "moodle-xml",
-         "<quiz>\n<question type=\"multichoice\">\n</quiz>",
+        {"xml not well-formed", "moodle-xml", "<quiz>\n<question type=\"multichoice\">\n</quiz>",
          ":3: not well-formed XML: Opening and ending tag mismatch."},
         {"xml truncated", "moodle-xml", moodle.substr(0, 20000),
          ":567: not well-formed XML: Premature end of document."},
@@ -190,8 +202,7 @@ TEST(ImportCommand, MalformedFilesEndInAMessageWithTheirPlaceAndNothingWritten) 
          ":1: an ANSWER line with no answers before it"},
         {"empty", "aiken", "", ": the file is empty"},
         {"blank", "gift", "\n  \n", ": the file is empty"},
-        {"oversized", "moodle-xml", std::string(20 * 1024 * 1024, ' '),
-         ": file is too large"},
+        {"oversized", "moodle-xml", std::string(20 * 1024 * 1024, ' '), ": file is too large"},
     };
     QTemporaryDir dir;
     const fs::path root(dir.path().toStdString());

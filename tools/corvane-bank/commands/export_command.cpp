@@ -79,8 +79,8 @@ int ExportCommand(const QStringList& arguments, ToolOutput& output) {
         if (format == QLatin1String("gift")) {
             GiftExport gift = WriteGift(sets);
             for (const std::string& figure : gift.figuresLeftOut) {
-                output.err << out.toStdString() << ": GIFT carries no pictures, left out: "
-                           << figure << "\n";
+                output.err << out.toStdString()
+                           << ": GIFT carries no pictures, left out: " << figure << "\n";
             }
             content = std::move(gift.text);
         } else {

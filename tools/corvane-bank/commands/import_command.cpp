@@ -109,8 +109,8 @@ private:
                         << "into set " << BankTextToUtf8(request_.set) << "\n";
         }
         for (const std::string& dropped : file.dropped) {
-            output_.out << request_.shownFile << ": not imported, a bank has no place for it: "
-                        << dropped << "\n";
+            output_.out << request_.shownFile
+                        << ": not imported, a bank has no place for it: " << dropped << "\n";
         }
     }
 
@@ -130,8 +130,8 @@ private:
         });
         SourceSet fresh{request_.set, {}};
         SourceSet& target = set == bank.sets.end() ? fresh : *set;
-        const int first = target.questions.empty() ? kFirstBankNo
-                                                   : target.questions.back().number + 1;
+        const int first =
+            target.questions.empty() ? kFirstBankNo : target.questions.back().number + 1;
         if (first + static_cast<int>(imported_.size()) - 1 > kLastBankNo) {
             return Fail("corvane-bank import: set " + BankTextToUtf8(target.name) +
                         " would pass bank number " + std::to_string(kLastBankNo));
@@ -155,10 +155,11 @@ private:
         }
         output_.out << "imported " << Count(imported_.size(), "question", "questions")
                     << " into set " << BankTextToUtf8(target.name) << " of "
-                    << ShownPath(request_.source) << " as numbers " << first << " to "
-                    << number - 1 << ", with " << Count(figures.size(), "new figure", "new figures")
-                    << (refusals_.empty() ? "" : "; " + Count(refusals_.size(), "question", "questions") +
-                                                     " refused")
+                    << ShownPath(request_.source) << " as numbers " << first << " to " << number - 1
+                    << ", with " << Count(figures.size(), "new figure", "new figures")
+                    << (refusals_.empty()
+                            ? ""
+                            : "; " + Count(refusals_.size(), "question", "questions") + " refused")
                     << "\n";
         return kSuccess;
     }
@@ -270,8 +271,8 @@ int ImportCommand(const QStringList& arguments, ToolOutput& output) {
         }
         request.choices.points = *value;
     }
-    request.choices.area = line.IsSet(areaOption) ? line.OptionValue(areaOption)
-                                                   : line.OptionValue(setOption);
+    request.choices.area =
+        line.IsSet(areaOption) ? line.OptionValue(areaOption) : line.OptionValue(setOption);
     request.choices.comment = line.OptionValue(commentOption);
     request.skipRefused = line.IsSet(skipOption);
     return Import(request, output).Run();

@@ -3,8 +3,8 @@
 namespace corvane::tool {
 
 std::string Described(const std::string& file, const ExchangePlace& place) {
-    std::string text = file + ":" + std::to_string(place.line) + ": question " +
-                       std::to_string(place.number);
+    std::string text =
+        file + ":" + std::to_string(place.line) + ": question " + std::to_string(place.number);
     if (!place.name.isEmpty()) {
         text += " (" + place.name.toStdString() + ")";
     }

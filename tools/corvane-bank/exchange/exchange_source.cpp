@@ -29,9 +29,9 @@ void WriteImportedSet(const fs::path& folder, const SourceSet& set,
                       const std::vector<NamedFigure>& figures) {
     // The figures first: a set file never names a figure that is not there.
     for (const NamedFigure& figure : figures) {
-        WriteTextFile(SourceFile(folder, "figures/" + BankTextToUtf8(figure.name) +
-                                             figure.figure.extension),
-                      figure.figure.bytes);
+        WriteTextFile(
+            SourceFile(folder, "figures/" + BankTextToUtf8(figure.name) + figure.figure.extension),
+            figure.figure.bytes);
     }
     WriteSetFile(folder, set);
 }

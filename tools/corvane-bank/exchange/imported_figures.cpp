@@ -2,66 +2,55 @@
 
 #include "core/bank/code_page.h"
 #include "core/bank/read_whole_file.h"
+#include "tools/corvane-bank/source/render_figure.h"
 #include "tools/corvane-bank/source/source_validation.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <stdexcept>
 
 namespace corvane::tool {
 
 namespace {
 
-// As large a picture as the figure window shows whole on a large screen.
-constexpr int kMostFigureSide = 4096;
-
 bool StartsWith(const std::string& bytes, std::string_view start) {
     return bytes.compare(0, start.size(), start) == 0;
 }
 
-bool IsSvg(const std::string& bytes) {
-    const std::string head = bytes.substr(0, 1024);
-    return head.find("<svg") != std::string::npos;
+// Kept as they are: the picture types a source's figures/ holds.
+std::string KeptExtension(const std::string& bytes) {
+    if (StartsWith(bytes, "\xFF\xD8\xFF")) {
+        return ".jpg";
+    }
+    if (StartsWith(bytes, "\x89PNG\r\n\x1A\n")) {
+        return ".png";
+    }
+    return bytes.substr(0, 1024).find("<svg") != std::string::npos ? ".svg" : "";
 }
 
 } // namespace
 
 SourceFigure AsSourceFigure(const EmbeddedFile& file) {
-    const std::string shown = file.name.toStdString();
-    if (IsSvg(file.bytes)) {
-        return {".svg", file.bytes};
+    const std::string shown = "the picture " + file.name.toStdString();
+    SourceFigure figure{KeptExtension(file.bytes), file.bytes};
+    if (figure.extension.empty()) {
+        QImage image;
+        if (!image.loadFromData(QByteArray::fromStdString(file.bytes))) {
+            throw std::runtime_error(shown + " is no picture Qt reads");
+        }
+        QByteArray png;
+        QBuffer out(&png);
+        out.open(QIODevice::WriteOnly);
+        image.save(&out, "PNG");
+        figure = {".png", png.toStdString()};
     }
-    QByteArray bytes = QByteArray::fromStdString(file.bytes);
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!reader.canRead() || size.isEmpty()) {
-        throw std::runtime_error("the embedded file " + shown + " is no picture");
+    // What build will make of it: a picture that reads and is not too large to show.
+    const RenderedFigure rendered = RenderFigure(figure.bytes, figure.extension);
+    if (!rendered.problem.empty()) {
+        throw std::runtime_error(shown + ": " + rendered.problem);
     }
-    if (size.width() > kMostFigureSide || size.height() > kMostFigureSide) {
-        throw std::runtime_error("the picture " + shown + " is " + std::to_string(size.width()) +
-                                 " x " + std::to_string(size.height()) +
-                                 " pixels, more than " + std::to_string(kMostFigureSide) +
-                                 " a side");
-    }
-    if (StartsWith(file.bytes, "\xFF\xD8\xFF")) {
-        return {".jpg", file.bytes};
-    }
-    if (StartsWith(file.bytes, "\x89PNG\r\n\x1A\n")) {
-        return {".png", file.bytes};
-    }
-    QImage image;
-    if (!reader.read(&image)) {
-        throw std::runtime_error("the picture " + shown + " cannot be read: " +
-                                 reader.errorString().toStdString());
-    }
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, "PNG");
-    return {".png", png.toStdString()};
+    return figure;
 }
 
 FigureNamer::FigureNamer(const std::map<std::string, std::filesystem::path>& taken)
@@ -73,7 +62,8 @@ FigureNamer::FigureNamer(const std::map<std::string, std::filesystem::path>& tak
 
 std::string FigureNamer::Name(const EmbeddedFile& file, const SourceFigure& figure,
                               const std::string& fallback, bool& isNew) {
-    const BankTextConversion own = Utf8ToBankText(QFileInfo(file.name).completeBaseName().toStdString());
+    const BankTextConversion own =
+        Utf8ToBankText(QFileInfo(file.name).completeBaseName().toStdString());
     const std::string base =
         own.problem.empty() && NameProblem(own.text).empty() ? own.text : fallback;
     std::string name = base;

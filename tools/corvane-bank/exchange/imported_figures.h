@@ -22,9 +22,9 @@ struct NamedFigure {
     SourceFigure figure;
 };
 
-// JPEG, PNG and SVG are kept as they are; any other picture Qt reads (GIF, BMP, WebP ...)
-// becomes PNG. Throws std::runtime_error with the reason in words when the bytes are no
-// picture, or one too large to show.
+// JPEG, PNG and SVG are kept as they are; any other picture Qt reads (GIF, BMP ...) becomes
+// PNG. Throws std::runtime_error with the reason in words when build could not make a figure of
+// it: no picture, or one too large to show.
 SourceFigure AsSourceFigure(const EmbeddedFile& file);
 
 // Names figures as they arrive: the embedded file's own name ("chart extract.png" gives
