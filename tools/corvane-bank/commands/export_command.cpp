@@ -7,8 +7,6 @@
 #include "tools/corvane-bank/exchange/exchange_source.h"
 #include "tools/corvane-bank/exchange/exchange_writers.h"
 
-#include <QSaveFile>
-
 namespace corvane::tool {
 
 namespace fs = std::filesystem;
@@ -49,11 +47,7 @@ int ExportCommand(const QStringList& arguments, ToolOutput& output) {
     try {
         bank = ReadSourceSets(source);
     } catch (const SourceErrors& e) {
-        for (const std::string& mistake : e.lines()) {
-            output.err << mistake << "\n";
-        }
-        output.err << "corvane-bank export: " << Count(e.lines().size(), "mistake", "mistakes")
-                   << " in the source, nothing written\n";
+        PrintSourceMistakes(e.lines(), "export", output);
         return kFailure;
     }
     std::vector<const SourceSet*> sets;
@@ -95,13 +89,7 @@ int ExportCommand(const QStringList& arguments, ToolOutput& output) {
         output.err << "corvane-bank export: " << e.what() << ", nothing written\n";
         return kFailure;
     }
-    QSaveFile save(out);
-    if (!save.open(QIODevice::WriteOnly) ||
-        save.write(content.data(), static_cast<qint64>(content.size())) !=
-            static_cast<qint64>(content.size()) ||
-        !save.commit()) {
-        output.err << "corvane-bank export: cannot write " << out.toStdString() << ": "
-                   << save.errorString().toStdString() << "\n";
+    if (!ReplaceFile(out, content, output)) {
         return kFailure;
     }
     output.out << "exported " << Count(questions, "question", "questions") << " of "

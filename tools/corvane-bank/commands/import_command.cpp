@@ -119,11 +119,8 @@ private:
         try {
             bank = ReadSourceSets(request_.source);
         } catch (const SourceErrors& e) {
-            for (const std::string& line : e.lines()) {
-                output_.err << line << "\n";
-            }
-            return Fail("corvane-bank import: the source has " +
-                        Count(e.lines().size(), "mistake", "mistakes") + " to mend first");
+            PrintSourceMistakes(e.lines(), "import", output_);
+            return kFailure;
         }
         auto set = std::find_if(bank.sets.begin(), bank.sets.end(), [&](const SourceSet& s) {
             return AsciiLower(s.name) == AsciiLower(request_.set);

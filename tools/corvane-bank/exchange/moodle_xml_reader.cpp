@@ -209,8 +209,10 @@ private:
     void ReadFile(FormattedText& into) {
         EmbeddedFile file;
         file.name = xml_.attributes().value(QLatin1String("name")).toString();
+        // Some exporters wrap the base64 in lines; the blanks are no part of it.
         const auto decoded = QByteArray::fromBase64Encoding(
-            xml_.readElementText().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            xml_.readElementText().simplified().remove(QLatin1Char(' ')).toLatin1(),
+            QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded) {
             into.problem = "the embedded file " + file.name.toStdString() + " is not base64";
             return;
