@@ -1,13 +1,13 @@
-// libFuzzer target: the figure index reader and the figure-name rule, with the unmasking and
-// masking of the chosen figure.
+// libFuzzer target: the figure index reader and the figure-name rule, with the reading and
+// unmasking in memory of the chosen figure.
 //
 // Input: parts separated by lines "\n====\n", each written only when the input has it:
 //   0  Refs\SRef\Q1\FigArray.txt     (question 1 of the paper: set "S", bank number 1)
 //   1  Refs\SRef\Q1\AnsFigArray.txt
 //   2  FigFiles\F.jpg                (the one figure file; seeds name it "F")
 // The exam window's and the references window's lists are filled; every figure they list is
-// chosen and unmasked, and masked again. A name with a path separator or ".." must be refused,
-// an unmasked file must lie in FigFiles, and afterwards every file of the bank is as written.
+// chosen and read. A name with a path separator or ".." must be refused, a figure read must lie
+// in FigFiles, and afterwards every file of the bank is as written.
 #include "core/bank/bank_paths.h"
 #include "core/exam/exam_tables.h"
 #include "core/figures/choose_figure.h"
@@ -32,9 +32,10 @@ void ShowEvery(const FigureListing& listing, int16_t kind, ProgramState& state,
         }
         ChooseFigure(state.figures, entry, kind);
         try {
-            const UnmaskedFigure unmasked(bank.root(), state.figures);
-            if (unmasked.file().path.lexically_normal().parent_path() != folder) {
-                fuzz::Fail("a figure outside the figure folder was unmasked");
+            const UnmaskedFigure figure = UnmaskFigureFile(bank.root(), state.figures);
+            if (std::filesystem::path(figure.shownPath).lexically_normal().parent_path() !=
+                folder) {
+                fuzz::Fail("a figure outside the figure folder was read");
             }
         } catch (const FigureError&) {
             // The message for the candidate.

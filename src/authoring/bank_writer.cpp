@@ -108,9 +108,7 @@ void BankWriter::WriteMaskedFigure(std::string_view figureName, std::string_view
     if (jpeg.substr(0, kJpegStart.size()) != AsText(kJpegStart)) {
         throw std::invalid_argument("not a JFIF picture: " + std::string(figureName));
     }
-    std::string stored(jpeg);
-    stored.replace(0, kMaskedStart.size(), AsText(kMaskedStart));
-    WriteFile(bank_paths::FigureFile(figureName), stored);
+    WriteFile(bank_paths::FigureFile(figureName), MaskFigureBytes(std::string(jpeg)));
 }
 
 std::string BankWriter::Field(std::string_view text) {

@@ -16,6 +16,10 @@ public:
     explicit RecordingPlatform(uint64_t seed = 1) : random_(seed) {}
 
     void Message(const std::string& text) override { messages.push_back(text); }
+    bool Ask(const std::string& question) override {
+        questions.push_back(question);
+        return answerYes;
+    }
     void Quit() override { ++quitCount; }
     std::optional<int> WorkAreaWidthTwips() override { return workAreaWidth; }
     RandomSource& Random() override { return random_; }
@@ -32,6 +36,8 @@ public:
     }
 
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool answerYes = false; // the answer to every question
     int quitCount = 0;
     std::optional<int> workAreaWidth = 19200;
     bool printerInstalled = true;

@@ -112,8 +112,8 @@ TEST_F(KeyboardExamTest, AWholePaperFromStartToEnd) {
     PressKey(references, Qt::Key_Escape);
     EXPECT_EQ(session.form3(), nullptr);
 
-    PressKey(results, Qt::Key_E);
-    EXPECT_EQ(session.form2(), nullptr);
+    PressKey(results, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(session.form2() == nullptr);
     EXPECT_EQ(session.form1(), nullptr);
     ASSERT_NE(session.dialog(), nullptr);
     EXPECT_EQ(exam().TestStarted, 0);

@@ -1,5 +1,8 @@
 #include "bank_paths.h"
 
+#include "bank_error.h"
+#include "bank_rules.h"
+
 namespace corvane::bank_paths {
 
 namespace {
@@ -8,6 +11,16 @@ std::string Join(std::initializer_list<std::string_view> parts) {
     std::string path;
     for (std::string_view part : parts) {
         path += part;
+    }
+    return path;
+}
+
+// The path, as long as every name taken from the bank in it is plain.
+std::string Checked(std::string path, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        if (!IsPlainName(name)) {
+            throw BankError("file not found", path);
+        }
     }
     return path;
 }
@@ -46,11 +59,11 @@ std::string PrimaryList() {
 }
 
 std::string CategoryFile(std::string_view area) {
-    return Join({kRoot, "TestSets\\Categories\\", area, ".txt"});
+    return Checked(Join({kRoot, "TestSets\\Categories\\", area, ".txt"}), {area});
 }
 
 std::string TestFolder(std::string_view area, std::string_view test) {
-    return Join({kRoot, "TestSets\\", area, "\\", test, "Set\\"});
+    return Checked(Join({kRoot, "TestSets\\", area, "\\", test, "Set\\"}), {area, test});
 }
 
 std::string TestDataFile(std::string_view area, std::string_view test) {
@@ -72,12 +85,14 @@ std::string QuestionFilePath(QuestionFile file, std::string_view setName, int ba
 std::string QuestionFilePathNumbered(QuestionFile file, std::string_view setName,
                                      std::string_view fileNumber) {
     const QuestionFolder f = FolderOf(file);
-    return Join({kRoot, "QuestionSet\\", setName, f.folder, f.stem, fileNumber, ".txt"});
+    return Checked(Join({kRoot, "QuestionSet\\", setName, f.folder, f.stem, fileNumber, ".txt"}),
+                   {setName});
 }
 
 std::string RefsFile(std::string_view setName, std::string_view bankNoText,
                      std::string_view fileName) {
-    return Join({kRoot, "Refs\\", setName, "Ref\\Q", bankNoText, "\\", fileName});
+    return Checked(Join({kRoot, "Refs\\", setName, "Ref\\Q", bankNoText, "\\", fileName}),
+                   {setName, bankNoText});
 }
 
 std::string RefsFile(std::string_view setName, int bankNo, std::string_view fileName) {
@@ -85,7 +100,7 @@ std::string RefsFile(std::string_view setName, int bankNo, std::string_view file
 }
 
 std::string FigureFile(std::string_view figureName) {
-    return Join({kRoot, "FigFiles\\", figureName, ".jpg"});
+    return Checked(Join({kRoot, "FigFiles\\", figureName, ".jpg"}), {figureName});
 }
 
 } // namespace corvane::bank_paths

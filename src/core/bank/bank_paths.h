@@ -4,7 +4,9 @@
 #include <string_view>
 
 // Every file of the bank, addressed in the Windows form by plain concatenation: no separator
-// is added or removed, names keep their blanks and case, numbers are plain decimal.
+// is added or removed, names keep their blanks and case, numbers are plain decimal. A name that
+// is not plain (IsPlainName) names no file: the path to it throws BankError "file not found",
+// as reading a missing file does, so every reader's own handling of a missing file applies.
 namespace corvane::bank_paths {
 
 inline constexpr std::string_view kRoot = "C:\\Corvane\\";

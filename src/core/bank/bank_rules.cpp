@@ -2,6 +2,7 @@
 
 #include "code_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvane {
@@ -42,6 +43,16 @@ int AnswerBoxIndex(std::string_view letter) {
 
 std::string_view AnswerLetter(std::size_t box) {
     return kAnswerLetters.at(box);
+}
+
+bool IsPlainName(std::string_view name) {
+    const auto isControl = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    };
+    return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos &&
+           name.find("..") == std::string_view::npos &&
+           std::none_of(name.begin(), name.end(), isControl);
 }
 
 bool IsCorrectablePoints(double points) {

@@ -60,4 +60,10 @@ inline constexpr std::size_t kConsultedDisabled = 501; // disabled entries 0..50
 inline constexpr int kDisabledListEnd = 0;    // a disabled record of this bank number ends the list
 inline constexpr int kFigureIndexFields = 11; // entries 0..10, listed as Fig.1 .. Fig.11
 
+// Names read from the bank that become part of a path (areas, tests, sets, figures) each name
+// one file or folder: not empty, and without "/", a backslash, ":", "..", NUL or another
+// control character, any of which could lead out of the bank or cut a path short. A name that is
+// not plain stands for a file that is not there.
+bool IsPlainName(std::string_view name);
+
 } // namespace corvane

@@ -68,6 +68,18 @@ int16_t FieldReader::ReadInt16() {
     return *value;
 }
 
+std::size_t FieldReader::Line() const {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < pos_ && i < content_.size(); ++i) {
+        // CR LF, LF and a lone CR each end a line.
+        if (content_[i] == '\n' ||
+            (content_[i] == '\r' && (i + 1 >= content_.size() || content_[i + 1] != '\n'))) {
+            ++line;
+        }
+    }
+    return line;
+}
+
 void FieldReader::SkipToSeparator() {
     while (pos_ < content_.size() && !IsSeparator(content_[pos_])) {
         ++pos_;

@@ -33,6 +33,8 @@ public:
     // True once a quoted field has run to the end of the file without its closing quote.
     bool SawUnclosedQuote() const { return unclosedQuote_; }
     const std::string& path() const { return path_; }
+    // The line, counted from 1, on which the next field begins (for messages about a file).
+    std::size_t Line() const;
 
 private:
     void SkipToSeparator();

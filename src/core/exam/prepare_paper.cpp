@@ -20,13 +20,28 @@ namespace {
 
 constexpr std::size_t kClearedLinks = 501; // link levels and points 0..500
 
-// Every question's Correct file must name one of its answer boxes: without a letter the answer
-// order cannot be drawn and an unanswered question would be marked correct.
-void RefuseQuestionsWithoutACorrectLetter(ExamTables& exam, const DataRoot& root, int length) {
+// The text of the answer box a Correct letter names; nothing for a text that names no box.
+const std::string* NamedAnswer(const ExamTables& exam, std::size_t i) {
+    const int box = AnswerBoxIndex(exam.CorrectLetter[i]);
+    if (box < 0) {
+        return nullptr;
+    }
+    const std::array<const std::string*, kAnswerBoxCount> answers = {
+        &exam.AnswerTextA[i], &exam.AnswerTextB[i], &exam.AnswerTextC[i], &exam.AnswerTextD[i]};
+    return answers[static_cast<std::size_t>(box)];
+}
+
+// Every question's Correct file must name one of its answers: without a letter the answer
+// order cannot be drawn and an unanswered question would be marked correct; a letter naming an
+// empty answer makes a blank box the right one, which no candidate can know.
+void RefuseQuestionsWithoutACorrectAnswer(ExamTables& exam, const DataRoot& root, int length) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(length); ++i) {
-        if (AnswerBoxIndex(exam.CorrectLetter[i]) >= 0) {
+        const std::string* answer = NamedAnswer(exam, i);
+        if (answer && !answer->empty()) {
             continue;
         }
+        const char* fault =
+            answer ? " names an empty answer." : " names none of the letters a to d.";
         for (auto* texts : {&exam.QuestionText, &exam.AnswerTextA, &exam.AnswerTextB,
                             &exam.AnswerTextC, &exam.AnswerTextD, &exam.CorrectLetter}) {
             std::fill_n(texts->begin(), length, std::string());
@@ -35,8 +50,7 @@ void RefuseQuestionsWithoutACorrectLetter(ExamTables& exam, const DataRoot& root
                                                  bank_paths::QuestionFile::Correct,
                                                  exam.QuestionSetName[i], exam.QuestionBankNo[i]))
                                      .string();
-        throw PaperRefused("This paper cannot be sat: the correct answer file " + file +
-                           " names none of the letters a to d.");
+        throw PaperRefused("This paper cannot be sat: the correct answer file " + file + fault);
     }
 }
 
@@ -69,7 +83,7 @@ void PreparePaper(ExamTables& exam, ComposerTables& composer, const DataRoot& ro
         throw PaperRefused("This paper cannot be sat: the question file " + file +
                            " cannot be read.");
     }
-    RefuseQuestionsWithoutACorrectLetter(exam, root, length);
+    RefuseQuestionsWithoutACorrectAnswer(exam, root, length);
     exam.TotalPoints = total;
     DrawAnswerOrder(exam, random);
     exam.CurrentQuestion = 0;

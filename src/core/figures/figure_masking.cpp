@@ -1,35 +1,15 @@
 #include "figure_masking.h"
 
+#include "core/bank/bank_error.h"
 #include "core/bank/bank_paths.h"
 #include "core/bank/data_root.h"
 #include "core/bank/number_text.h"
+#include "core/bank/read_whole_file.h"
 #include "figure_tables.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 
 namespace corvane {
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// Read and write on an existing file only: "r+" neither creates nor truncates.
-File OpenExisting(const std::filesystem::path& path) {
-#ifdef _WIN32
-    std::FILE* raw = _wfopen(path.c_str(), L"r+b");
-#else
-    std::FILE* raw = std::fopen(path.c_str(), "r+b");
-#endif
-    return File(raw, &std::fclose);
-}
-
-bool WriteStart(std::FILE* file, const FigureStartBytes& bytes) {
-    return std::fseek(file, 0, SEEK_SET) == 0 &&
-           std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-           std::fflush(file) == 0;
-}
 
 std::string ChosenName(const FigureTables& figures) {
     const auto entry = WholeNumber(figures.ChosenFigure);
@@ -43,50 +23,53 @@ std::string ChosenName(const FigureTables& figures) {
     if (name.empty()) {
         throw FigureError("There is no figure " + figures.ChosenFigure + ".");
     }
-    // Figure names are bare file names; anything else could reach outside the figure folder.
-    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
-        throw FigureError("The figure name \"" + name + "\" is not allowed.");
-    }
     return name;
+}
+
+std::string NotFoundMessage(const std::string& shownPath) {
+    return "The figure file " + shownPath + " was not found.";
 }
 
 } // namespace
 
-UnmaskedFile UnmaskFigureFile(const DataRoot& root, const FigureTables& figures) {
-    UnmaskedFile unmasked;
-    unmasked.path = root.Native(bank_paths::FigureFile(ChosenName(figures)));
-    unmasked.shownPath = unmasked.path.string();
-
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(unmasked.path, error)) {
-        throw FigureError("The figure file " + unmasked.shownPath + " was not found.");
+std::string MaskFigureBytes(std::string jpeg) {
+    if (jpeg.size() >= kMaskedStart.size()) {
+        jpeg.replace(0, kMaskedStart.size(), AsText(kMaskedStart));
     }
-    File file = OpenExisting(unmasked.path);
-    if (!file && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        throw FigureError("The figure file " + unmasked.shownPath +
-                          " cannot be shown: it cannot be written, so it stays masked as stored.");
-    }
-    if (!file || std::fread(unmasked.stored.data(), 1, unmasked.stored.size(), file.get()) !=
-                     unmasked.stored.size()) {
-        throw FigureError(FigureNotShownMessage(unmasked.shownPath));
-    }
-    if (!WriteStart(file.get(), kJpegStart)) {
-        WriteStart(file.get(), unmasked.stored);
-        throw FigureError(FigureNotShownMessage(unmasked.shownPath));
-    }
-    if (std::fclose(file.release()) != 0) {
-        MaskFigureFile(unmasked);
-        throw FigureError(FigureNotShownMessage(unmasked.shownPath));
-    }
-    return unmasked;
+    return jpeg;
 }
 
-bool MaskFigureFile(const UnmaskedFile& unmasked) {
-    File file = OpenExisting(unmasked.path);
-    if (!file || !WriteStart(file.get(), unmasked.stored)) {
-        return false;
+std::string UnmaskFigureBytes(std::string stored) {
+    if (std::string_view(stored).substr(0, kMaskedStart.size()) == AsText(kMaskedStart)) {
+        stored.replace(0, kJpegStart.size(), AsText(kJpegStart));
     }
-    return std::fclose(file.release()) == 0;
+    return stored;
+}
+
+UnmaskedFigure UnmaskFigureFile(const DataRoot& root, const FigureTables& figures) {
+    const std::string name = ChosenName(figures);
+    std::string path;
+    try {
+        path = bank_paths::FigureFile(name);
+    } catch (const BankError&) {
+        // Not a plain name: no file of the figure folder has it.
+        throw FigureError(NotFoundMessage("\"" + name + "\""));
+    }
+    UnmaskedFigure figure;
+    figure.shownPath = root.Native(path).string();
+    std::string stored;
+    try {
+        stored = ReadWholeNativeFile(root.Native(path), figure.shownPath);
+    } catch (const BankError& error) {
+        throw FigureError(std::string_view(error.what()).starts_with("file not found")
+                              ? NotFoundMessage(figure.shownPath)
+                              : FigureNotShownMessage(figure.shownPath));
+    }
+    if (stored.size() < kMaskedStart.size()) {
+        throw FigureError(FigureNotShownMessage(figure.shownPath));
+    }
+    figure.jpeg = UnmaskFigureBytes(std::move(stored));
+    return figure;
 }
 
 std::string FigureNotShownMessage(const std::string& shownPath) {

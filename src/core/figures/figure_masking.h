@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,40 +27,27 @@ inline std::string_view AsText(const FigureStartBytes& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// A figure file while its picture can be read.
-struct UnmaskedFile {
-    std::filesystem::path path;
-    std::string shownPath;   // the path as messages name it: the file on this machine
-    FigureStartBytes stored; // the first four bytes as the bank had them
+// The bank's stored form of a JPEG: the mask in place of its first four bytes (a file shorter
+// than that is left as it is).
+std::string MaskFigureBytes(std::string jpeg);
+// The JPEG a stored figure holds: the JPEG start in place of the mask. Bytes that do not
+// start with the mask (a figure found unmasked) are the picture as they are.
+std::string UnmaskFigureBytes(std::string stored);
+
+// The picture of a figure, unmasked in memory, and its file as messages name it.
+struct UnmaskedFigure {
+    std::string jpeg;
+    std::string shownPath; // the file on this machine
 };
 
 // The chosen figure (entry ChosenFigure of QuestionFigures for ChosenFigureKind 1, of
-// AnswerFigures otherwise): writes the JPEG start bytes over the file's first four bytes.
-// The file must exist: it is opened for reading and writing, never created or truncated. A
-// name with a path separator or "..", which would lead out of the figure folder, a missing
-// file and a file shorter than four bytes are refused with FigureError and nothing is written.
-UnmaskedFile UnmaskFigureFile(const DataRoot& root, const FigureTables& figures);
-
-// Puts the stored bytes back (for a file in the bank's form, "aaaa"); false when the file
-// could not be written.
-bool MaskFigureFile(const UnmaskedFile& file);
+// AnswerFigures otherwise), read once and unmasked in memory. The file is only ever opened for
+// reading, so a bank on a shared folder or read-only media is never changed. A missing file
+// (and a name that is not plain, which names no file) and a file shorter than four bytes are
+// refused with FigureError.
+UnmaskedFigure UnmaskFigureFile(const DataRoot& root, const FigureTables& figures);
 
 // The message for a figure whose picture does not decode.
 std::string FigureNotShownMessage(const std::string& shownPath);
-
-// Unmasks the chosen figure for its lifetime and masks it again on every way out.
-class UnmaskedFigure {
-public:
-    UnmaskedFigure(const DataRoot& root, const FigureTables& figures)
-        : file_(UnmaskFigureFile(root, figures)) {}
-    ~UnmaskedFigure() { MaskFigureFile(file_); }
-    UnmaskedFigure(const UnmaskedFigure&) = delete;
-    UnmaskedFigure& operator=(const UnmaskedFigure&) = delete;
-
-    const UnmaskedFile& file() const { return file_; }
-
-private:
-    UnmaskedFile file_;
-};
 
 } // namespace corvane

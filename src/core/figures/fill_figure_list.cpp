@@ -1,5 +1,6 @@
 #include "fill_figure_list.h"
 
+#include "core/bank/bank_error.h"
 #include "core/bank/bank_paths.h"
 #include "core/exam/exam_tables.h"
 #include "core/results/result_tables.h"
@@ -9,6 +10,18 @@ namespace corvane {
 
 namespace {
 
+// A set name that names no folder lists nothing, as a missing index file does.
+FigureListing ReadIndexOf(const DataRoot& root, std::string_view setName, std::string_view bankNo,
+                          std::string_view indexFile, FigureNames& names) {
+    std::string path;
+    try {
+        path = bank_paths::RefsFile(setName, bankNo, indexFile);
+    } catch (const BankError&) {
+        return {};
+    }
+    return ReadFigureIndex(root, path, names);
+}
+
 FigureListing FillReviewedList(const ExamTables& exam, const ResultTables& results,
                                FigureNames& names, const DataRoot& root,
                                std::string_view bankNoCell, std::string_view indexFile) {
@@ -16,8 +29,7 @@ FigureListing FillReviewedList(const ExamTables& exam, const ResultTables& resul
     if (i >= kPaperCapacity || exam.QuestionSetName[i].empty() || bankNoCell.empty()) {
         return {};
     }
-    return ReadFigureIndex(
-        root, bank_paths::RefsFile(exam.QuestionSetName[i], bankNoCell, indexFile), names);
+    return ReadIndexOf(root, exam.QuestionSetName[i], bankNoCell, indexFile, names);
 }
 
 } // namespace
@@ -27,9 +39,8 @@ FigureListing FillFigureList(const ExamTables& exam, FigureTables& figures, cons
     if (i >= kPaperCapacity) {
         return {};
     }
-    const std::string path =
-        bank_paths::RefsFile(exam.QuestionSetName[i], exam.QuestionBankNo[i], "FigArray.txt");
-    return ReadFigureIndex(root, path, figures.QuestionFigures);
+    return ReadIndexOf(root, exam.QuestionSetName[i], std::to_string(exam.QuestionBankNo[i]),
+                       "FigArray.txt", figures.QuestionFigures);
 }
 
 FigureListing FillQuestionFigureList(const ExamTables& exam, const ResultTables& results,

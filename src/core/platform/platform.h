@@ -17,6 +17,8 @@ public:
 
     // A modal message box with one OK button.
     virtual void Message(const std::string& text) = 0;
+    // A modal question over the window in use, with Yes and No, No the default; true for Yes.
+    virtual bool Ask(const std::string& question) = 0;
     // Ends the program.
     virtual void Quit() = 0;
     // The width of the screen's work area in twips, if it can be read.

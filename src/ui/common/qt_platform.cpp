@@ -4,6 +4,7 @@
 #include "geometry.h"
 #include "qt_report_printer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -15,6 +16,15 @@ void QtPlatform::Message(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), FromBankText(text),
                     QMessageBox::Ok);
     box.exec();
+}
+
+bool QtPlatform::Ask(const std::string& question) {
+    // Parented, so it opens centred on the window it asks about.
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    FromBankText(question), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void QtPlatform::Quit() {

@@ -11,6 +11,7 @@ public:
     QtPlatform() = default;
 
     void Message(const std::string& text) override;
+    bool Ask(const std::string& question) override;
     void Quit() override;
     std::optional<int> WorkAreaWidthTwips() override;
     RandomSource& Random() override { return random_; }

@@ -1,7 +1,5 @@
 #include "show_figure.h"
 
-#include "core/bank/bank_error.h"
-#include "core/bank/read_whole_file.h"
 #include "core/figures/choose_figure.h"
 #include "core/figures/figure_masking.h"
 #include "core/platform/platform.h"
@@ -9,23 +7,22 @@
 #include "form4.h"
 #include "ui/session.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <string>
 
 namespace corvane {
 
 namespace {
 
-QImage DecodePicture(const UnmaskedFile& file) {
-    QImage picture;
-    try {
-        const std::string bytes = ReadWholeNativeFile(file.path, file.shownPath);
-        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                             static_cast<int>(bytes.size()));
-    } catch (const BankError&) {
-        return {};
-    }
-    return picture;
+// Decodes the picture from memory: the figure file itself is only ever read.
+QImage DecodePicture(const std::string& jpeg) {
+    QByteArray bytes = QByteArray::fromRawData(jpeg.data(), static_cast<qsizetype>(jpeg.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.read();
 }
 
 } // namespace
@@ -36,11 +33,10 @@ void ShowFigure(Session& session, int entry, int16_t kind) {
 
     std::string failure;
     try {
-        // Masked again when this scope ends, whatever happens inside it.
-        const UnmaskedFigure unmasked(session.root(), figures);
-        const QImage picture = DecodePicture(unmasked.file());
+        const UnmaskedFigure figure = UnmaskFigureFile(session.root(), figures);
+        const QImage picture = DecodePicture(figure.jpeg);
         if (picture.isNull()) {
-            failure = FigureNotShownMessage(unmasked.file().shownPath);
+            failure = FigureNotShownMessage(figure.shownPath);
         } else {
             session.LoadForm4().ShowPicture(picture);
         }

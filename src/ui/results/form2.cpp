@@ -41,6 +41,8 @@ constexpr std::size_t kBankNoColumn = 2 * kRowsPerPage;
 
 constexpr auto kRowHint = "Review this question (Enter)";
 
+constexpr std::string_view kEndQuestion = "End this examination? Its result will be gone.";
+
 } // namespace
 
 Form2::Form2(Session& session) : session_(session) {
@@ -96,10 +98,10 @@ Form2::Form2(Session& session) : session_(session) {
     for (ClickableLabel* cell : Text1) {
         cell->setToolTip(QString::fromLatin1(kRowHint));
     }
-    Command1->setToolTip(QStringLiteral("Print (P)"));
+    Command1->setToolTip(QStringLiteral("Print (Alt+P)"));
     Command3->setToolTip(QStringLiteral("Next Page (N, Page Down)"));
     Command4->setToolTip(QStringLiteral("First Page (Home, Page Up)"));
-    Command2->setToolTip(QStringLiteral("End (E)"));
+    Command2->setToolTip(QStringLiteral("End (Alt+E)"));
     InstallWindowKeys(this, [this](const QKeyEvent& event) { return KeyPressed(event); });
     ShowFocusFrame(this);
     setFocus();
@@ -220,12 +222,11 @@ bool Form2::KeyPressed(const QKeyEvent& event) {
         Text1_DblClick(row);
         return true;
     default:
-        return PressControlOfKey(event.key(), {{Qt::Key_P, Command1},
-                                               {Qt::Key_N, Command3},
+        // Print and End, which cannot be undone, take Alt with their underlined letters.
+        return PressControlOfKey(event.key(), {{Qt::Key_N, Command3},
                                                {Qt::Key_PageDown, Command3},
                                                {Qt::Key_Home, Command4},
-                                               {Qt::Key_PageUp, Command4},
-                                               {Qt::Key_E, Command2}});
+                                               {Qt::Key_PageUp, Command4}});
     }
 }
 
@@ -244,6 +245,10 @@ void Form2::Command2_Click() {
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
+    if (!session_.platform().Ask(std::string(kEndQuestion))) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     Command2_Click();
 }

@@ -62,8 +62,9 @@ public:
     QPushButton* Command4 = nullptr;                       // "First Page"
 
 protected:
-    // The title bar's close button ends the examination like End: a result window closed any
-    // other way would leave the exam window and the tables of a finished paper behind.
+    // The title bar's close button ends the examination like End, once the candidate says so:
+    // a result window closed any other way would leave the exam window and the tables of a
+    // finished paper behind.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -73,8 +74,9 @@ private:
     std::string Cell(const ClickableLabel* cell) const;
     void Review(int row);
     // The keys of the window: Up and Down move between the rows, Enter reviews the row and
-    // brings the references window to the front (what a double click does), P, N or Page Down,
-    // Home or Page Up and E press Print, Next Page, First Page and End.
+    // brings the references window to the front (what a double click does), N or Page Down and
+    // Home or Page Up press Next Page and First Page. Print and End take Alt+P and Alt+E, the
+    // mnemonics of their captions.
     bool KeyPressed(const QKeyEvent& event);
     int FocusedRow() const;
     // Each row's area cell tells a screen reader the whole row ("Question 3, Wrong, area ...").

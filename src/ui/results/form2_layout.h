@@ -35,10 +35,10 @@ inline constexpr std::array kControls = std::to_array<ControlRow>({
     Styled(kHeading, "Label8", {9480, 720, 855, 255}, "Result"),
     Styled(kHeading, "Label15", {10440, 720, 1335, 255}, "Ques Bank No."),
 
-    Styled(kButton, "Command1", {7440, 7680, 1095, 495}, "Print "),
+    Styled(kButton, "Command1", {7440, 7680, 1095, 495}, "&Print "),
     Styled(kButton, "Command3", {8760, 7680, 1215, 495}, "Next Page"),
     Styled(kButton, "Command4", {8760, 7680, 1215, 495}, "First Page"),
-    Styled(kButton, "Command2", {10200, 7680, 1215, 480}, "End"),
+    Styled(kButton, "Command2", {10200, 7680, 1215, 480}, "&End"),
 
     Styled(kScore, "Label9", {600, 7800, 480, 375}),
     Styled(kScore, "Label10", {1080, 7800, 3000, 375}, "Marks out of a posible"),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace corvane {
@@ -108,6 +109,39 @@ INSTANTIATE_TEST_SUITE_P(BankRules, PointsRule,
                                            PointsCase{"Half", 2.5, false},
                                            PointsCase{"Negative", -1, false}),
                          test::CaseName{});
+
+// Names read from the bank that become part of a path name one file or folder.
+struct NameCase {
+    const char* name;
+    std::string_view text;
+    bool plain;
+};
+
+class PlainNameRule : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(PlainNameRule, AcceptsOnlyANameThatStaysInItsFolder) {
+    EXPECT_EQ(IsPlainName(GetParam().text), GetParam().plain);
+}
+
+using std::string_view_literals::operator""sv;
+
+INSTANTIATE_TEST_SUITE_P(
+    BankRules, PlainNameRule,
+    ::testing::Values(NameCase{"Word", "AirLaw", true}, NameCase{"Blanks", "PPL Aeroplane ", true},
+                      NameCase{"DotsApart", "Met.Office.2", true},
+                      NameCase{"Windows1252",
+                               "Fl\xE4"
+                               "che \x96 Teil",
+                               true},
+                      NameCase{"Empty", "", false}, NameCase{"Slash", "a/b", false},
+                      NameCase{"Backslash", "a\\b", false}, NameCase{"Colon", "C:x", false},
+                      NameCase{"Parent", "..", false},
+                      NameCase{"ClimbsOut", "../../etc/passwd", false},
+                      NameCase{"TwoDotsInside", "a..b", false},
+                      NameCase{"Nul", "Air\0/../x"sv, false}, NameCase{"Tab", "Air\tLaw", false},
+                      NameCase{"LineBreak", "AirLaw\r\n", false},
+                      NameCase{"Delete", "Air\x7FLaw", false}),
+    test::CaseName{});
 
 } // namespace
 } // namespace corvane

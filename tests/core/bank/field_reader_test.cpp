@@ -72,6 +72,16 @@ TEST(FieldReader, ReportsAnUnclosedQuote) {
     EXPECT_TRUE(bad.SawUnclosedQuote());
 }
 
+TEST(FieldReader, LineTellsWhereTheNextFieldBegins) {
+    FieldReader reader("a,b\r\nc\nd\re\r\n\r\nf", "test");
+    std::vector<std::size_t> lines;
+    while (!reader.AtEnd()) {
+        lines.push_back(reader.Line());
+        reader.ReadText();
+    }
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 1, 2, 3, 4, 5, 6}));
+}
+
 TEST(FieldReader, SixteenBitFields) {
     FieldReader reader("1,-32768,32767, 7 ,,2.5,3.5", "x");
     EXPECT_EQ(reader.ReadInt16(), 1);

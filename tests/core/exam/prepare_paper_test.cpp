@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -82,9 +83,17 @@ TEST_F(PreparePaperTest, AnUnreadableQuestionFileRefusesThePaperAndNamesTheFile)
 }
 
 // Without a correct letter no box could hold the correct answer, and an unanswered question
-// would match the empty shown letter at marking.
-TEST_F(PreparePaperTest, ACorrectFileWithoutALetterRefusesThePaperAndLeavesNoTexts) {
-    for (const char* correct : {"", "e", "A", "ab"}) {
+// would match the empty shown letter at marking; a letter naming an empty answer makes a blank
+// box the right one. Question 2 has three answers.
+TEST_F(PreparePaperTest, ACorrectFileNamingNoAnswerRefusesThePaperAndLeavesNoTexts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", " names none of the letters a to d."},
+        {"e", " names none of the letters a to d."},
+        {"A", " names none of the letters a to d."},
+        {"ab", " names none of the letters a to d."},
+        {"d", " names an empty answer."},
+    };
+    for (const auto& [correct, fault] : cases) {
         SCOPED_TRACE(correct);
         const std::string path =
             bank_paths::QuestionFilePath(bank_paths::QuestionFile::Correct, "Nav", 2);
@@ -95,12 +104,19 @@ TEST_F(PreparePaperTest, ACorrectFileWithoutALetterRefusesThePaperAndLeavesNoTex
         } catch (const PaperRefused& refusal) {
             EXPECT_EQ(std::string(refusal.what()),
                       "This paper cannot be sat: the correct answer file " +
-                          bank.Native(path).string() + " names none of the letters a to d.");
+                          bank.Native(path).string() + fault);
         }
         EXPECT_EQ(state->exam.QuestionText[0], "");
         EXPECT_EQ(state->exam.CorrectLetter[2], "");
         EXPECT_EQ(state->exam.ShownCorrectLetter[0], "");
     }
+}
+
+TEST_F(PreparePaperTest, AFourAnswerQuestionMayNameAnswerD) {
+    bank.writer().WriteScrambled(
+        bank_paths::QuestionFilePath(bank_paths::QuestionFile::Correct, "Nav", 3), "d");
+    Prepare();
+    EXPECT_EQ(state->exam.CorrectLetter[2], "d");
 }
 
 TEST_F(PreparePaperTest, PointsThatAreNotANumberRefuseBeforeAnyFileIsRead) {

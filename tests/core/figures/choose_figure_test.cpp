@@ -20,21 +20,22 @@ struct ChoiceCase {
 
 class ChooseFigureTest : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(ChooseFigureTest, TheChoiceLeadsTheUnmaskingToItsFigure) {
+TEST_P(ChooseFigureTest, TheChoiceLeadsTheReadingToItsFigure) {
     const ChoiceCase& c = GetParam();
     auto figures = std::make_unique<FigureTables>();
     figures->QuestionFigures = {"q0", "q1", "q2"};
     figures->AnswerFigures = {"a0", "a1", "a2"};
     test::TempBank bank;
     for (const char* name : {"q0", "q1", "q2", "a0", "a1", "a2"}) {
-        bank.writer().WriteFile(bank_paths::FigureFile(name), "aaaa picture");
+        bank.writer().WriteFile(bank_paths::FigureFile(name), std::string("aaaa ") + name);
     }
 
     ChooseFigure(*figures, c.entry, c.kind);
     EXPECT_EQ(figures->ChosenFigure, std::to_string(c.entry));
     EXPECT_EQ(figures->ChosenFigureKind, c.kind);
-    const UnmaskedFigure unmasked(bank.root(), *figures);
-    EXPECT_EQ(unmasked.file().shownPath, bank.Native(bank_paths::FigureFile(c.file)).string());
+    const UnmaskedFigure figure = UnmaskFigureFile(bank.root(), *figures);
+    EXPECT_EQ(figure.shownPath, bank.Native(bank_paths::FigureFile(c.file)).string());
+    EXPECT_EQ(figure.jpeg.substr(4), std::string(" ") + c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChooseFigureTest,

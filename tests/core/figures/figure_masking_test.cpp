@@ -29,7 +29,7 @@ protected:
         figures->ChosenFigure = "1";
         figures->ChosenFigureKind = 1;
         bank.writer().WriteFile(bank_paths::FigureFile("c13"), stored);
-        bank.writer().WriteFile(bank_paths::FigureFile("ans1"), stored);
+        bank.writer().WriteFile(bank_paths::FigureFile("ans1"), "aaaa answer");
     }
 
     // The figure file as messages name it: on this machine, under the bank's root.
@@ -55,39 +55,33 @@ protected:
     const std::string stored = StoredFigure();
 };
 
-TEST_F(FigureMaskingTest, UnmaskedOnlyWhileHeldAndEveryOtherByteUnchanged) {
-    {
-        const UnmaskedFigure figure(bank.root(), *figures);
-        EXPECT_EQ(figure.file().shownPath, Shown("c13"));
-        EXPECT_EQ(Content("c13"), "\xFF\xD8\xFF\xE0"s + stored.substr(4));
-    }
+TEST(FigureBytesTest, MaskAndUnmaskChangeOnlyTheFirstFourBytes) {
+    const std::string jpeg = "\xFF\xD8\xFF\xE0"s + "rest of the picture";
+    EXPECT_EQ(MaskFigureBytes(jpeg), "aaaarest of the picture");
+    EXPECT_EQ(UnmaskFigureBytes(MaskFigureBytes(jpeg)), jpeg);
+    // Found unmasked: the picture as it is.
+    EXPECT_EQ(UnmaskFigureBytes(jpeg), jpeg);
+    EXPECT_EQ(MaskFigureBytes("abc"), "abc");
+    EXPECT_EQ(UnmaskFigureBytes("aaa"), "aaa");
+}
+
+TEST_F(FigureMaskingTest, ThePictureIsUnmaskedInMemoryAndTheFileStaysAsStored) {
+    const UnmaskedFigure figure = UnmaskFigureFile(bank.root(), *figures);
+    EXPECT_EQ(figure.shownPath, Shown("c13"));
+    EXPECT_EQ(figure.jpeg, "\xFF\xD8\xFF\xE0"s + stored.substr(4));
     EXPECT_EQ(Content("c13"), stored);
 }
 
 TEST_F(FigureMaskingTest, KindZeroTakesTheAnswerFigures) {
     figures->ChosenFigure = "0";
     figures->ChosenFigureKind = 0;
-    {
-        const UnmaskedFigure figure(bank.root(), *figures);
-        EXPECT_EQ(Content("ans1").substr(0, 4), "\xFF\xD8\xFF\xE0"s);
-        EXPECT_EQ(Content("c13"), stored);
-    }
-    EXPECT_EQ(Content("ans1"), stored);
+    EXPECT_EQ(UnmaskFigureFile(bank.root(), *figures).jpeg, "\xFF\xD8\xFF\xE0 answer"s);
 }
 
-TEST_F(FigureMaskingTest, MaskedAgainWhenTheReadingFails) {
-    try {
-        const UnmaskedFigure figure(bank.root(), *figures);
-        throw std::runtime_error("the picture does not decode");
-    } catch (const std::runtime_error&) {
-    }
-    EXPECT_EQ(Content("c13"), stored);
-}
-
-TEST_F(FigureMaskingTest, AFileNotInTheStoredFormIsLeftAsItWas) {
+TEST_F(FigureMaskingTest, AFileFoundUnmaskedIsReadAsItIs) {
     const std::string plain = "\xFF\xD8\xFF\xE1"s + stored.substr(4);
     bank.writer().WriteFile(bank_paths::FigureFile("c13"), plain);
-    { const UnmaskedFigure figure(bank.root(), *figures); }
+    EXPECT_EQ(UnmaskFigureFile(bank.root(), *figures).jpeg, plain);
     EXPECT_EQ(Content("c13"), plain);
 }
 
@@ -97,10 +91,9 @@ TEST_F(FigureMaskingTest, AMissingFileIsRefusedAndNotCreated) {
     EXPECT_FALSE(std::filesystem::exists(bank.Native(bank_paths::FigureFile("c99"))));
 }
 
-TEST_F(FigureMaskingTest, AFileShorterThanFourBytesIsRefusedUnchanged) {
+TEST_F(FigureMaskingTest, AFileShorterThanFourBytesIsRefused) {
     bank.writer().WriteFile(bank_paths::FigureFile("c13"), "aaa");
     ExpectRefused("The figure file " + Shown("c13") + " cannot be shown.");
-    EXPECT_EQ(Content("c13"), "aaa");
 }
 
 TEST_F(FigureMaskingTest, AFolderIsNoFigure) {
@@ -109,14 +102,13 @@ TEST_F(FigureMaskingTest, AFolderIsNoFigure) {
     ExpectRefused("The figure file " + Shown("dir") + " was not found.");
 }
 
-TEST_F(FigureMaskingTest, NamesLeadingOutOfTheFigureFolderAreRefused) {
-    // A figure where "..\c13" would lead: it must not be touched.
-    bank.writer().WriteFile("C:\\Corvane\\c13.jpg", stored);
-    for (const char* name : {"..\\c13", "../c13", "sub\\c13", "sub/c13", "..", "c..13"}) {
+TEST_F(FigureMaskingTest, ANameLeadingOutOfTheFigureFolderNamesNoFile) {
+    // A figure where "..\c13" would lead: it is never read.
+    bank.writer().WriteFile("C:\\Corvane\\c13.jpg", "aaaa outside");
+    for (const char* name : {"..\\c13", "../c13", "sub\\c13", "sub/c13", "..", "c..13", "C:c13"}) {
         figures->QuestionFigures[1] = name;
-        ExpectRefused("The figure name \""s + name + "\" is not allowed.");
+        ExpectRefused("The figure file \""s + name + "\" was not found.");
     }
-    EXPECT_EQ(ReadWholeFile(bank.root(), "C:\\Corvane\\c13.jpg"), stored);
 }
 
 TEST_F(FigureMaskingTest, AnEntryWithoutAFigureIsRefused) {

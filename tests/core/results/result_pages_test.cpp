@@ -123,10 +123,11 @@ TEST_F(AreaColumnTest, TheFirstFieldOfEachRowsAreaFileAndNothingForAFileThatCann
     EXPECT_EQ(state->results.AreaText[4], "kept too");
 }
 
-TEST_F(AreaColumnTest, ANextPageReadsItsOwnPositionsAndRowsPastThePaperTheEmptyFolder) {
+TEST_F(AreaColumnTest, ANextPageReadsItsOwnPositionsAndRowsPastThePaperNoFile) {
     WriteArea(27, "Navigation");
-    // Rows past the paper look under the empty set name and bank number 0.
+    // Rows past the paper have the empty set name, which names no folder: not even this one.
     bank.writer().WriteFile("C:\\Corvane\\Refs\\Ref\\Q0\\Area.txt", "Nowhere");
+    state->results.AreaText[30] = "kept";
     MarkPaper(state->exam, state->test, state->results);
 
     const ShownPage page = NextResultPage(state->results);
@@ -135,8 +136,8 @@ TEST_F(AreaColumnTest, ANextPageReadsItsOwnPositionsAndRowsPastThePaperTheEmptyF
     EXPECT_EQ(column[0], "Navigation");
     EXPECT_EQ(state->results.AreaText[27], "Navigation");
     EXPECT_EQ(column[1], "");
-    EXPECT_EQ(column[3], "Nowhere");
-    EXPECT_EQ(state->results.AreaText[30], "Nowhere");
+    EXPECT_EQ(column[3], "");
+    EXPECT_EQ(state->results.AreaText[30], "kept");
 }
 
 } // namespace

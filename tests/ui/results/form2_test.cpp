@@ -2,6 +2,7 @@
 #include "result_fixture.h"
 #include "tests/support/case_name.h"
 #include "ui/common/geometry.h"
+#include "ui/exam/dialog1.h"
 #include "ui/figures/form4.h"
 #include "ui/selection/dialog.h"
 
@@ -26,7 +27,9 @@ std::string Buttons(const Form2& form) {
     std::string shown;
     for (const QPushButton* button : {form.Command1, form.Command3, form.Command4, form.Command2}) {
         if (button->isVisible()) {
-            shown += (shown.empty() ? "" : ", ") + button->text().trimmed().toStdString();
+            // The caption without its mnemonic marker, as the candidate reads it.
+            shown += (shown.empty() ? "" : ", ") +
+                     button->text().remove(QLatin1Char('&')).trimmed().toStdString();
         }
     }
     return shown;
@@ -88,6 +91,28 @@ TEST_F(Form2Test, SixtyQuestionsPageThroughThreePagesAndBack) {
     form.Command3->click();
     EXPECT_EQ(Column(form.Text2), Numbers(28, 27));
     EXPECT_EQ(Buttons(form), "Print, Next Page, End");
+}
+
+// Finish again with page 2 on screen, then "Get Result": page 1 is marked and shown anew.
+TEST_F(Form2Test, ASecondGetResultWithPage2OnScreenShowsPage1) {
+    Form2& form = SitAndMark(std::string(30, 'r'));
+    form.Command3->click();
+    ASSERT_EQ(form.Text2[0]->text(), "28");
+
+    QTest::mouseClick(session.form1()->Label17, Qt::LeftButton); // Finish
+    ASSERT_NE(session.dialog1(), nullptr);
+    ASSERT_TRUE(session.dialog1()->isVisible());
+    session.dialog1()->OKButton->click(); // "Get Result"
+
+    ASSERT_EQ(session.form2(), &form);
+    EXPECT_EQ(Column(form.Text2), Numbers(1, 27));
+    for (std::size_t r = 0; r < kRowsPerPage; ++r) {
+        EXPECT_EQ(form.Text3[27 + r]->text(), "Correct") << "row " << r + 1;
+        EXPECT_EQ(form.Text3[54 + r]->text(), QString::number(r + 1)) << "row " << r + 1;
+    }
+    EXPECT_EQ(Buttons(form), "Print, Next Page, End");
+    EXPECT_EQ(form.Label9->text(), "30");
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 struct PagingCase {
@@ -173,8 +198,20 @@ TEST_F(Form2Test, EndStartsTheNextExaminationFromEmptyTablesWithItsFullCountdown
     EXPECT_EQ(next.Label5->text(), "12");
 }
 
-TEST_F(Form2Test, ClosingTheWindowEndsTheExaminationLikeEnd) {
+TEST_F(Form2Test, ClosingTheWindowAsksFirstAndNoKeepsTheResult) {
+    Form2& form = SitAndMark("rr");
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(platform.questions,
+              std::vector<std::string>{"End this examination? Its result will be gone."});
+    EXPECT_EQ(session.form2(), &form);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Label9->text(), "2");
+}
+
+TEST_F(Form2Test, ClosingTheWindowAndSayingYesEndsTheExaminationLikeEnd) {
+    platform.answerYes = true;
     SitAndMark("rr").close();
+    EXPECT_EQ(platform.questions.size(), 1u);
     EXPECT_EQ(session.form1(), nullptr);
     EXPECT_EQ(session.form2(), nullptr);
     ASSERT_NE(session.dialog(), nullptr);

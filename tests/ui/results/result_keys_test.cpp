@@ -58,7 +58,7 @@ TEST_F(ResultKeysTest, UpAndDownMoveBetweenTheRowsAndEnterReviewsOne) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(ResultKeysTest, LettersAndPageKeysPressTheButtons) {
+TEST_F(ResultKeysTest, PageKeysTurnThePagesAndOnlyAltPrintsOrEnds) {
     Form2& form = SitAndMark(std::string(30, 'r'));
     PressKey(form, Qt::Key_N);
     EXPECT_EQ(form.Text2[0]->text(), "28");
@@ -72,12 +72,21 @@ TEST_F(ResultKeysTest, LettersAndPageKeysPressTheButtons) {
     PressKey(form, Qt::Key_PageUp);
     EXPECT_EQ(form.Text2[0]->text(), "1");
 
+    // A stray letter neither prints nor throws the result away: a key that presses a button
+    // shows it pressed at once and clicks it a moment later.
     PressKey(form, Qt::Key_P);
-    ASSERT_FALSE(platform.printed.empty());
+    PressKey(form, Qt::Key_E);
+    EXPECT_FALSE(form.Command1->isDown());
+    EXPECT_FALSE(form.Command2->isDown());
+    EXPECT_TRUE(platform.printed.empty());
+    ASSERT_EQ(session.form2(), &form);
+
+    PressKey(form, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(!platform.printed.empty());
     EXPECT_EQ(platform.printed.back(), "end");
 
-    PressKey(form, Qt::Key_E);
-    EXPECT_EQ(session.form2(), nullptr);
+    PressKey(form, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(session.form2() == nullptr);
     EXPECT_EQ(session.form1(), nullptr);
     ASSERT_NE(session.dialog(), nullptr);
     EXPECT_EQ(exam().TestStarted, 0);
@@ -94,6 +103,8 @@ TEST_F(ResultKeysTest, TabGoesDownTheRowsAndThenAlongTheButtons) {
     designed.insert(designed.end(), {form.Command1, form.Command3, form.Command2});
     EXPECT_EQ(visited, designed); // First Page is hidden
     EXPECT_EQ(form.Command3->toolTip(), "Next Page (N, Page Down)");
+    EXPECT_EQ(form.Command1->toolTip(), "Print (Alt+P)");
+    EXPECT_EQ(form.Command2->toolTip(), "End (Alt+E)");
 }
 
 TEST_F(ResultKeysTest, EachRowTellsAScreenReaderItsQuestionAndResult) {

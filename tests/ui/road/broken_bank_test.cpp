@@ -6,13 +6,13 @@
 #include "ui/common/clickable_label.h"
 #include "ui/figures/form4.h"
 #include "ui/results/form3.h"
+#include "unprivileged.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
-#include <unistd.h>
 
 namespace corvane::test {
 namespace {
@@ -160,41 +160,26 @@ const BrokenBank kBrokenBanks[] = {
                                 {"..\\..\\History\\Disabled"});
          });
      },
-     Road::ShowFigure, "is not allowed"},
+     Road::ShowFigure, "was not found"},
     {"figure_read_only",
      [](const BankWriter& w) {
+         ForEachQuestion([&](int n) {
+             w.WriteFigureIndex(paths::RefsFile(kSet, n, "FigArray.txt"), {"drag_speed"});
+         });
          std::filesystem::permissions(w.root().Native(paths::FigureFile("drag_speed")),
                                       std::filesystem::perms::owner_read |
                                           std::filesystem::perms::group_read |
                                           std::filesystem::perms::others_read);
+     },
+     Road::ShowFigure, "", false, true},
+    {"correct_names_empty_answer",
+     [](const BankWriter& w) {
          ForEachQuestion([&](int n) {
-             w.WriteFigureIndex(paths::RefsFile(kSet, n, "FigArray.txt"), {"drag_speed"});
+             w.WriteScrambled(paths::QuestionFilePath(QuestionFile::AnswerD, kSet, n), "");
+             w.WriteScrambled(paths::QuestionFilePath(QuestionFile::Correct, kSet, n), "d");
          });
      },
-     Road::ShowFigure, "cannot be written, so it stays masked as stored", false, true},
-};
-
-// Root writes into read-only files: for the road, the test takes the rights of an ordinary
-// user and gives them back after.
-class Unprivileged {
-public:
-    explicit Unprivileged(bool wanted) : active_(wanted && ::geteuid() == 0) {
-        if (active_ && ::seteuid(kNobody) != 0) {
-            active_ = false;
-            ADD_FAILURE() << "could not take an ordinary user's rights";
-        }
-    }
-    ~Unprivileged() {
-        if (active_ && ::seteuid(0) != 0) {
-            ADD_FAILURE() << "could not take the test's rights back";
-        }
-    }
-    Unprivileged(const Unprivileged&) = delete;
-    Unprivileged& operator=(const Unprivileged&) = delete;
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool active_;
+     Road::ChooseTest, "names an empty answer."},
 };
 
 class BrokenBankRoad : public SampleBankFixture, public ::testing::WithParamInterface<BrokenBank> {
@@ -237,8 +222,14 @@ protected:
                 nullptr);
             return;
         case Road::ShowFigure: {
-            // No picture stands in for the figure, and the paper goes on.
-            EXPECT_EQ(session.form4(), nullptr);
+            // The figure is shown, or, where it cannot be, no picture stands in for it; the
+            // paper goes on.
+            if (GetParam().message.empty()) {
+                ASSERT_NE(session.form4(), nullptr);
+                EXPECT_FALSE(session.form4()->Image1->pixmap().isNull());
+            } else {
+                EXPECT_EQ(session.form4(), nullptr);
+            }
             Form1& form = *session.form1();
             QTest::mouseClick(form.Label21, Qt::LeftButton);
             EXPECT_EQ(exam().CurrentQuestion, 1);

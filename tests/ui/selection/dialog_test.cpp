@@ -256,16 +256,17 @@ TEST_F(DialogTest, OkWithoutATestAsksForOneAndDoesNothingElse) {
     EXPECT_TRUE(state->exam.QuestionLevel[0].empty());
 }
 
-TEST_F(DialogTest, ADoubleClickWithoutATestLooksInTheFolderNamedSet) {
-    // A definition in Air Law\Set is found and read; its test set has no links.
-    test::WriteTestData(bank.writer(), "Air Law", "", {"Nameless", "40", "40", "20", "1", "75"});
+TEST_F(DialogTest, ADoubleClickWithoutATestReadsNoDefinition) {
+    // An empty test name names no folder: the definition in the folder "Air Law\Set" is not read.
+    bank.writer().WriteFile("C:\\Corvane\\TestSets\\Air Law\\Set\\TestData.txt",
+                            "Nameless\r\n40\r\n40\r\n20\r\n1\r\n75\r\n");
     Dialog& dialog = Load();
     ChooseArea(dialog, 0);
     const QRect list = dialog.List1->viewport()->rect();
     QTest::mouseDClick(dialog.List1->viewport(), Qt::LeftButton, {},
                        QPoint(list.width() / 2, list.height() - 4));
     EXPECT_EQ(platform.messages, (std::vector<std::string>{kNotPrepared}));
-    EXPECT_EQ(state->test.TestLabel, "Nameless");
+    EXPECT_EQ(state->test.TestLabel, "");
     EXPECT_EQ(platform.quitCount, 0);
     EXPECT_EQ(session->dialog(), &dialog);
     EXPECT_EQ(dialog.cursor().shape(), Qt::ArrowCursor);

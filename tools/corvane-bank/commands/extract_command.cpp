@@ -1,0 +1,154 @@
+#include "tools/corvane-bank/commands/extract_command.h"
+
+#include "core/bank/bank_error.h"
+#include "core/bank/code_page.h"
+#include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/source/bank_extraction.h"
+#include "tools/corvane-bank/source/source_writer.h"
+
+#include <fstream>
+#include <random>
+
+namespace corvane::tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsMissingOrEmptyFolder(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::exists(folder, error)) {
+        return !error;
+    }
+    return fs::is_directory(folder, error) && fs::is_empty(folder, error);
+}
+
+// A fresh folder beside target, so that the finished source is moved into place in one step.
+fs::path FreshSibling(const fs::path& target) {
+    std::random_device seed;
+    std::mt19937 engine(seed());
+    const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate =
+            parent / ("." + target.filename().string() + ".extracting-" + std::to_string(engine()));
+        if (fs::create_directory(candidate)) {
+            return candidate;
+        }
+    }
+    throw std::runtime_error("cannot make a folder beside " + ShownPath(target));
+}
+
+void WriteFigure(const fs::path& file, const std::string& jpeg) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(jpeg.data(), static_cast<std::streamsize>(jpeg.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + ShownPath(file));
+    }
+}
+
+// Writes the source into folder and reads it back: what the source reader gives must be what
+// was extracted, or the source is not used.
+void WriteAndVerify(ExtractedBank& bank, const fs::path& folder) {
+    for (const auto& [name, jpeg] : bank.figures) {
+        const fs::path file = SourceFile(folder, "figures/" + BankTextToUtf8(name) + ".jpg");
+        WriteFigure(file, jpeg);
+        bank.source.figures.emplace(name, file);
+    }
+    WriteBankSource(bank.source, folder);
+    BankSource read;
+    try {
+        read = ReadBankSource(folder);
+    } catch (const SourceErrors& e) {
+        throw std::runtime_error("the written source does not read back: " + e.lines().front());
+    }
+    if (read.areas != bank.source.areas || read.sets != bank.source.sets ||
+        read.disabled != bank.source.disabled || read.figures.size() != bank.figures.size()) {
+        throw std::runtime_error("the written source reads back with other values");
+    }
+}
+
+} // namespace
+
+int ExtractCommand(const QStringList& arguments, ToolOutput& output) {
+    CommandLine line(
+        QStringLiteral("extract"),
+        QStringLiteral(
+            "Reads a bank on disk with the program's own readers and writes it as a readable\n"
+            "source: bank.yaml, sets/*.yaml and figures/*.jpg (each the JPEG the stored figure\n"
+            "holds). build of that source gives back a bank that build made, byte for byte.\n\n"
+            "Every area and test the program lists is read, every question a link reaches or a\n"
+            "set's folder holds, the disabled list and every figure an index names or FigFiles\n"
+            "holds. What the source cannot say (a level that is not exactly High, Medium or\n"
+            "Low, points that are not a whole number from 1 to 5, an empty text, a gap in a\n"
+            "figure list, ...) is listed file by file with what became of it; the source is\n"
+            "written all the same and the exit code is 1.\n\n"
+            "SOURCE must not exist or be an empty folder. Nothing is written on a failure."));
+    line.Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
+    line.Argument(QStringLiteral("SOURCE"), QStringLiteral("The source folder to write."));
+    int exitCode = kSuccess;
+    if (!line.Parse(arguments, output, exitCode)) {
+        return exitCode;
+    }
+    const fs::path root = NativePath(line.Value(0));
+    const fs::path target = NativePath(line.Value(1));
+    if (!IsMissingOrEmptyFolder(target)) {
+        output.err << "corvane-bank extract: " << ShownPath(target)
+                   << " exists and is not an empty folder, nothing written\n";
+        return kFailure;
+    }
+
+    ExtractedBank bank;
+    try {
+        bank = ExtractBank(DataRoot(root));
+    } catch (const BankError& e) {
+        output.err << "corvane-bank extract: " << FailureLine(e) << ", nothing written\n";
+        return kFailure;
+    }
+    for (const std::string& note : bank.notes) {
+        output.err << note << "\n";
+    }
+    if (bank.source.areas.empty()) {
+        output.err << "corvane-bank extract: no area is left that the source can hold, nothing "
+                      "written\n";
+        return kFailure;
+    }
+
+    fs::path temporary;
+    try {
+        temporary = FreshSibling(target);
+        WriteAndVerify(bank, temporary);
+        std::error_code error;
+        fs::remove(target, error); // an empty folder
+        fs::rename(temporary, target);
+    } catch (const std::exception& e) {
+        std::error_code error;
+        if (!temporary.empty()) {
+            fs::remove_all(temporary, error);
+        }
+        output.err << "corvane-bank extract: " << e.what() << ", nothing written\n";
+        return kFailure;
+    }
+
+    std::size_t tests = 0;
+    std::size_t questions = 0;
+    for (const SourceArea& area : bank.source.areas) {
+        tests += area.tests.size();
+    }
+    for (const SourceSet& set : bank.source.sets) {
+        questions += set.questions.size();
+    }
+    output.out << "extracted " << Count(bank.source.areas.size(), "area", "areas") << ", "
+               << Count(tests, "test", "tests") << ", " << Count(questions, "question", "questions")
+               << " in " << Count(bank.source.sets.size(), "set", "sets") << " and "
+               << Count(bank.figures.size(), "figure", "figures") << " into " << ShownPath(target)
+               << "\n";
+    if (!bank.notes.empty()) {
+        output.err << "corvane-bank extract: " << Count(bank.notes.size(), "finding", "findings")
+                   << " above: what the source cannot say\n";
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+} // namespace corvane::tool
