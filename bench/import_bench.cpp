@@ -21,23 +21,24 @@ const std::string& MoodleFile() {
         for (int n = 1; n <= kQuestions; ++n) {
             const std::string number = std::to_string(n);
             const bool picture = n == kQuestions / 2;
-            xml += "  <question type=\"multichoice\">\n    <name><text>Meteorology " + number +
-                   "</text></name>\n    <questiontext format=\"html\"><text><![CDATA[<p dir=\"ltr\" "
-                   "style=\"text-align: left;\">What is the standard sea-level pressure of "
-                   "question " +
-                   number + " in the ISA,&nbsp;in hectopascals?<br></p>" +
-                   (picture ? "<p><img src=\"@@PLUGINFILE@@/chart.png\"></p>" : "") +
-                   "]]></text>" +
-                   (picture ? "<file name=\"chart.png\" path=\"/\" encoding=\"base64\">" + png +
-                                  "</file>"
-                            : "") +
-                   "</questiontext>\n    <generalfeedback format=\"html\"><text><![CDATA[<p>The "
-                   "ISA gives <strong>1013.25 hPa</strong> at mean sea level.</p>]]></text>"
-                   "</generalfeedback>\n    <defaultgrade>1.0000000</defaultgrade>\n    "
-                   "<penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n    "
-                   "<single>true</single>\n";
-            for (const char* answer : {"1013.25 hPa", "1012.25 hPa", "1015 hPa", "29.92 hPa"}) {
-                const bool right = answer[4] == '.';
+            xml +=
+                "  <question type=\"multichoice\">\n    <name><text>Meteorology " + number +
+                "</text></name>\n    <questiontext format=\"html\"><text><![CDATA[<p dir=\"ltr\" "
+                "style=\"text-align: left;\">What is the standard sea-level pressure of "
+                "question " +
+                number + " in the ISA,&nbsp;in hectopascals?<br></p>" +
+                (picture ? "<p><img src=\"@@PLUGINFILE@@/chart.png\"></p>" : "") + "]]></text>" +
+                (picture
+                     ? "<file name=\"chart.png\" path=\"/\" encoding=\"base64\">" + png + "</file>"
+                     : "") +
+                "</questiontext>\n    <generalfeedback format=\"html\"><text><![CDATA[<p>The "
+                "ISA gives <strong>1013.25 hPa</strong> at mean sea level.</p>]]></text>"
+                "</generalfeedback>\n    <defaultgrade>1.0000000</defaultgrade>\n    "
+                "<penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n    "
+                "<single>true</single>\n";
+            for (const std::string answer :
+                 {"1013.25 hPa", "1012.25 hPa", "1015 hPa", "29.92 hPa"}) {
+                const bool right = answer == "1013.25 hPa";
                 xml += std::string("    <answer fraction=\"") + (right ? "100" : "0") +
                        "\" format=\"html\"><text><![CDATA[<p>" + answer +
                        "</p>]]></text><feedback format=\"html\"><text>" +
@@ -57,7 +58,7 @@ void ImportMoodleXml(benchmark::State& state) {
     tool::ImportChoices choices;
     for (auto _ : state) {
         const tool::ExchangeFile read = tool::ReadMoodleXml(file);
-        std::size_t mapped = 0;
+        int mapped = 0;
         for (const tool::ExchangeQuestion& question : read.questions) {
             mapped += tool::MapQuestion(question, choices).index() == 0 ? 1 : 0;
         }
@@ -88,13 +89,9 @@ void ImportMoodleXmlFloor(benchmark::State& state) {
 }
 
 BENCHMARK(ImportMoodleXml)->Name("ImportMoodleXml/2000")->Unit(benchmark::kMillisecond);
-BENCHMARK(ImportMoodleXmlFloor)
-    ->Name("ImportMoodleXml/2000/floor")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportMoodleXmlFloor)->Name("ImportMoodleXml/2000/floor")->Unit(benchmark::kMillisecond);
 const bool registered =
-    (AddFloorRatio("ImportMoodleXml/2000", 3.0, "QXmlStreamReader reading the file through",
-                   Clock::Cpu),
-     true);
+    (AddFloorRatio("ImportMoodleXml/2000", 3.0, "QXmlStreamReader reading the file through"), true);
 
 } // namespace
 } // namespace corvane::bench

@@ -8,5 +8,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    return corvane::bench::RunWithRatios(argc, argv);
+    // The import reads texts on every core: the median of several runs rides out another
+    // program's burst on the machine.
+    return corvane::bench::RunWithRatios(argc, argv, {"--benchmark_repetitions=5"});
 }

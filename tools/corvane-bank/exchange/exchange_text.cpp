@@ -12,12 +12,15 @@ namespace {
 
 const QString kEmbeddedPrefix = QStringLiteral("@@PLUGINFILE@@/");
 
-// One document for every text of a run: building a QTextDocument costs more than reading a
-// short text into it.
+// One document for every text a thread reads: building a QTextDocument costs more than reading
+// a short text into it.
 QTextDocument& SharedDocument() {
-    static QTextDocument document;
+    thread_local QTextDocument document;
     return document;
 }
+
+// Helpers are woken when this many texts have come since the last time, not for each one.
+constexpr std::size_t kWakeEvery = 32;
 
 int LineOf(std::string_view bytes, std::size_t offset) {
     int line = 1;
@@ -53,6 +56,75 @@ HtmlText ReadHtml(const QString& html) {
     }
     result.text = result.text.trimmed();
     return result;
+}
+
+HtmlReadingQueue::HtmlReadingQueue() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    for (unsigned helper = 1; helper < cores; ++helper) {
+        helpers_.emplace_back(&HtmlReadingQueue::Work, this);
+    }
+}
+
+HtmlReadingQueue::~HtmlReadingQueue() {
+    {
+        // Without Finish (the file did not read to its end) nothing is left to read.
+        const std::lock_guard lock(mutex_);
+        finishing_ = true;
+        next_ = htmls_.size();
+    }
+    added_.notify_all();
+    for (std::thread& helper : helpers_) {
+        helper.join();
+    }
+}
+
+std::size_t HtmlReadingQueue::Add(QString html) {
+    std::size_t index = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        index = htmls_.size();
+        htmls_.push_back(std::move(html));
+        read_.emplace_back();
+    }
+    if (index % kWakeEvery == 0) {
+        added_.notify_all();
+    }
+    return index;
+}
+
+std::vector<HtmlText> HtmlReadingQueue::Finish() {
+    {
+        const std::lock_guard lock(mutex_);
+        finishing_ = true;
+    }
+    added_.notify_all();
+    ReadWhileAny(false);
+    for (std::thread& helper : helpers_) {
+        helper.join();
+    }
+    helpers_.clear();
+    return {std::make_move_iterator(read_.begin()), std::make_move_iterator(read_.end())};
+}
+
+void HtmlReadingQueue::Work() {
+    ReadWhileAny(true);
+}
+
+void HtmlReadingQueue::ReadWhileAny(bool wait) {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        if (wait) {
+            added_.wait(lock, [this] { return next_ < htmls_.size() || finishing_; });
+        }
+        if (next_ == htmls_.size()) {
+            return;
+        }
+        const std::size_t index = next_++;
+        const QString& html = htmls_[index];
+        HtmlText& read = read_[index];
+        lock.unlock();
+        read = ReadHtml(html);
+    }
 }
 
 QString EmbeddedFileName(const QString& source) {

@@ -3,7 +3,11 @@
 #include "exchange_question.h"
 
 #include <QString>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // Texts between the exchange formats and the bank: HTML read with Qt's own HTML reader, plain
@@ -18,6 +22,34 @@ struct HtmlText {
     std::vector<QString> pictures;
 };
 HtmlText ReadHtml(const QString& html);
+
+// Reads many HTML texts as ReadHtml does, on helper threads (one for each core but the caller's)
+// while the caller is still finding them; Finish reads what is left on the calling thread too.
+class HtmlReadingQueue {
+public:
+    HtmlReadingQueue();
+    ~HtmlReadingQueue();
+    HtmlReadingQueue(const HtmlReadingQueue&) = delete;
+    HtmlReadingQueue& operator=(const HtmlReadingQueue&) = delete;
+
+    // The text's place among the results.
+    std::size_t Add(QString html);
+    // Every text read, in the order they were added.
+    std::vector<HtmlText> Finish();
+
+private:
+    void Work();
+    // Reads texts until there are none left and none to come.
+    void ReadWhileAny(bool wait);
+
+    std::mutex mutex_;
+    std::condition_variable added_;
+    std::deque<QString> htmls_; // a deque: a text keeps its place while others are added
+    std::deque<HtmlText> read_;
+    std::size_t next_ = 0;
+    bool finishing_ = false;
+    std::vector<std::thread> helpers_;
+};
 
 // A plain text as HTML that HtmlToPlainText gives back unchanged: special characters escaped,
 // line breaks as <br>, runs of blanks kept with no-break spaces.

@@ -35,6 +35,7 @@ const std::map<QString, std::string>& OtherTypes() {
 struct FormattedText {
     QString format;
     QString text;
+    std::size_t html = 0; // its place in the reading queue, for HTML
     std::vector<EmbeddedFile> files;
     std::string problem; // an embedded file that does not decode
 };
@@ -42,6 +43,27 @@ struct FormattedText {
 struct ShownText {
     QString text;
     std::vector<EmbeddedFile> pictures;
+};
+
+bool IsHtml(const FormattedText& formatted) {
+    return formatted.format != QLatin1String("plain_text") &&
+           formatted.format != QLatin1String("markdown");
+}
+
+QString HtmlOf(const FormattedText& formatted) {
+    QString html = formatted.text;
+    if (formatted.format == QLatin1String("moodle_auto_format")) {
+        html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    }
+    return html;
+}
+
+// A question as the XML holds it, its texts not yet read as HTML.
+struct RawQuestion {
+    ExchangeQuestion question;
+    FormattedText text;
+    FormattedText feedback;
+    std::vector<FormattedText> answers;
 };
 
 class MoodleXmlReader {
@@ -68,6 +90,7 @@ public:
             }
         }
         Fail();
+        ReadTexts();
         if (answerFeedback_ > 0) {
             file_.dropped.push_back("the feedback of single answers, given in " +
                                     std::to_string(answerFeedback_) + " question" +
@@ -91,8 +114,9 @@ private:
             ReadCategory();
             return;
         }
-        ExchangeQuestion question;
-        question.place = {line, static_cast<int>(file_.questions.size()) + 1, {}};
+        RawQuestion raw;
+        ExchangeQuestion& question = raw.question;
+        question.place = {line, static_cast<int>(raw_.size()) + 1, {}};
         bool single = true;
         bool answerFeedback = false;
         while (xml_.readNextStartElement()) {
@@ -100,13 +124,9 @@ private:
             if (name == QLatin1String("name")) {
                 question.place.name = ReadFormatted().text.simplified();
             } else if (name == QLatin1String("questiontext")) {
-                ShownText shown = Shown(ReadFormatted(), question.refusal);
-                question.text = shown.text;
-                Append(question.figures, shown.pictures);
+                raw.text = Queued(ReadFormatted());
             } else if (name == QLatin1String("generalfeedback")) {
-                ShownText shown = Shown(ReadFormatted(), question.refusal);
-                question.feedback = shown.text;
-                Append(question.feedbackFigures, shown.pictures);
+                raw.feedback = Queued(ReadFormatted());
             } else if (name == QLatin1String("defaultgrade")) {
                 bool ok = false;
                 const double grade = xml_.readElementText().trimmed().toDouble(&ok);
@@ -117,7 +137,7 @@ private:
                 const QString value = xml_.readElementText().trimmed().toLower();
                 single = value != QLatin1String("false") && value != QLatin1String("0");
             } else if (name == QLatin1String("answer")) {
-                answerFeedback = ReadAnswer(question) || answerFeedback;
+                answerFeedback = ReadAnswer(raw) || answerFeedback;
             } else if (name == QLatin1String("tags")) {
                 ReadTags(question.tags);
             } else {
@@ -134,7 +154,7 @@ private:
             question.refusal = "a multiple-answer question (more than one answer may be chosen)";
         }
         answerFeedback_ += answerFeedback ? 1 : 0;
-        file_.questions.push_back(std::move(question));
+        raw_.push_back(std::move(raw));
     }
 
     void ReadCategory() {
@@ -153,7 +173,7 @@ private:
     }
 
     // True when the answer has feedback of its own, which a bank has no place for.
-    bool ReadAnswer(ExchangeQuestion& question) {
+    bool ReadAnswer(RawQuestion& raw) {
         ExchangeAnswer answer;
         const double fraction =
             xml_.attributes().value(QLatin1String("fraction")).toString().trimmed().toDouble();
@@ -174,10 +194,8 @@ private:
                 xml_.skipCurrentElement();
             }
         }
-        ShownText shown = Shown(formatted, question.refusal);
-        answer.text = shown.text;
-        Append(question.figures, shown.pictures);
-        question.answers.push_back(std::move(answer));
+        raw.question.answers.push_back(std::move(answer));
+        raw.answers.push_back(Queued(std::move(formatted)));
         return feedback;
     }
 
@@ -221,25 +239,63 @@ private:
         into.files.push_back(std::move(file));
     }
 
-    // The text as the platform shows it, and the embedded files its pictures show. A picture
-    // that is not among them (an address elsewhere) cannot come along: the question is refused.
-    ShownText Shown(const FormattedText& formatted, std::string& refusal) {
+    // A text of a question, its HTML given to the helpers to read while the XML is read on.
+    FormattedText Queued(FormattedText formatted) {
+        if (IsHtml(formatted)) {
+            formatted.html = htmls_.Add(HtmlOf(formatted));
+        }
+        return formatted;
+    }
+
+    // The texts of all questions as the platform shows them, and the embedded files their
+    // pictures show.
+    void ReadTexts() {
+        std::vector<HtmlText> read = htmls_.Finish();
+        for (RawQuestion& raw : raw_) {
+            ExchangeQuestion& question = raw.question;
+            std::size_t answer = 0;
+            for (const FormattedText* text : TextsOf(raw)) {
+                ShownText shown =
+                    Shown(*text, IsHtml(*text) ? &read[text->html] : nullptr, question.refusal);
+                if (text == &raw.text) {
+                    question.text = std::move(shown.text);
+                } else if (text == &raw.feedback) {
+                    question.feedback = std::move(shown.text);
+                } else {
+                    question.answers[answer++].text = std::move(shown.text);
+                }
+                auto& pictures =
+                    text == &raw.feedback ? question.feedbackFigures : question.figures;
+                for (EmbeddedFile& picture : shown.pictures) {
+                    pictures.push_back(std::move(picture));
+                }
+            }
+            file_.questions.push_back(std::move(question));
+        }
+    }
+
+    // The question text, the general feedback and the answers, in this order.
+    static std::vector<const FormattedText*> TextsOf(const RawQuestion& raw) {
+        std::vector<const FormattedText*> texts = {&raw.text, &raw.feedback};
+        for (const FormattedText& answer : raw.answers) {
+            texts.push_back(&answer);
+        }
+        return texts;
+    }
+
+    // The text, and the embedded files its pictures show. A picture that is not among them (an
+    // address elsewhere) cannot come along: the question is refused.
+    static ShownText Shown(const FormattedText& formatted, HtmlText* read, std::string& refusal) {
         ShownText shown;
         if (!formatted.problem.empty() && refusal.empty()) {
             refusal = formatted.problem;
         }
-        if (formatted.format == QLatin1String("plain_text") ||
-            formatted.format == QLatin1String("markdown")) {
+        if (read == nullptr) {
             shown.text = formatted.text.trimmed();
             return shown;
         }
-        QString html = formatted.text;
-        if (formatted.format == QLatin1String("moodle_auto_format")) {
-            html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-        }
-        HtmlText read = ReadHtml(html);
-        shown.text = std::move(read.text);
-        for (const QString& source : read.pictures) {
+        shown.text = std::move(read->text);
+        for (const QString& source : read->pictures) {
             const QString name = EmbeddedFileName(source);
             const auto file = std::find_if(formatted.files.begin(), formatted.files.end(),
                                            [&](const EmbeddedFile& f) { return f.name == name; });
@@ -255,13 +311,9 @@ private:
         return shown;
     }
 
-    static void Append(std::vector<EmbeddedFile>& to, std::vector<EmbeddedFile>& from) {
-        for (EmbeddedFile& file : from) {
-            to.push_back(std::move(file));
-        }
-    }
-
     QXmlStreamReader xml_;
+    HtmlReadingQueue htmls_;
+    std::vector<RawQuestion> raw_;
     ExchangeFile file_;
     int answerFeedback_ = 0;
 };
