@@ -129,6 +129,31 @@ TEST(ImportCommand, ASecondImportIsNumberedAfterTheSetsHighestNumber) {
               1);
 }
 
+// Questions added to a set written by hand go at the end of its file, which keeps its comments;
+// a file whose questions do not come last is written anew.
+TEST(ImportCommand, AddsToAHandWrittenSetFileAtItsEnd) {
+    ToolWorkspace workspace;
+    const fs::path set = workspace.source() / "sets" / "AirLaw.yaml";
+    workspace.EditSource("sets/AirLaw.yaml", "set: AirLaw\n", "# Air law, by hand\nset: AirLaw\n");
+    const std::string before = Read(set);
+    const QStringList skip{QStringLiteral("--skip-refused")};
+    const ToolRun run = Import(kFormats[0], workspace.source(), QStringLiteral("AirLaw"), skip);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("as numbers 4 to 22"), std::string::npos) << run.out;
+    const std::string after = Read(set);
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    EXPECT_EQ(CountOf(after, "\n  - number: "), 3 + 19);
+
+    const std::string questionsFirst =
+        "questions:\n" + after.substr(after.find("  - number: 1")) + "set: AirLaw\n";
+    WriteFile(set, questionsFirst);
+    ASSERT_EQ(Import(kFormats[0], workspace.source(), QStringLiteral("AirLaw"), skip).exitCode, 0);
+    const std::string anew = Read(set);
+    EXPECT_TRUE(anew.starts_with("set: AirLaw\nquestions:\n")) << anew.substr(0, 80);
+    EXPECT_EQ(CountOf(anew, "\n  - number: "), 3 + 19 + 19);
+    EXPECT_EQ(workspace.Build().exitCode, 0);
+}
+
 // What an import brings in, exported and imported again into a new source, gives the same set
 // file and the same pictures.
 TEST(ExportCommand, ExportThenImportGivesTheSameSetFile) {

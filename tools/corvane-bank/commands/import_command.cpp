@@ -39,6 +39,13 @@ struct ImportRequest {
     bool skipRefused = false;
 };
 
+// A question that can come in, with its pictures as they will be figures.
+struct Accepted {
+    ImportedQuestion question;
+    std::vector<SourceFigure> figures;
+    std::vector<SourceFigure> answerFigures;
+};
+
 class Import {
 public:
     Import(const ImportRequest& request, ToolOutput& output) : request_(request), output_(output) {}
@@ -85,18 +92,19 @@ private:
             refusals_.push_back(std::move(*refusal));
             return;
         }
-        ImportedQuestion& imported = std::get<ImportedQuestion>(mapped);
+        Accepted accepted{std::move(std::get<ImportedQuestion>(mapped)), {}, {}};
         try {
-            for (const auto* pictures : {&imported.figures, &imported.answerFigures}) {
-                for (const EmbeddedFile& picture : *pictures) {
-                    AsSourceFigure(picture);
-                }
+            for (const EmbeddedFile& picture : accepted.question.figures) {
+                accepted.figures.push_back(AsSourceFigure(picture));
+            }
+            for (const EmbeddedFile& picture : accepted.question.answerFigures) {
+                accepted.answerFigures.push_back(AsSourceFigure(picture));
             }
         } catch (const std::runtime_error& e) {
             refusals_.push_back({question.place, e.what()});
             return;
         }
-        imported_.push_back(std::move(imported));
+        imported_.push_back(std::move(accepted));
     }
 
     void Report(const ExchangeFile& file) {
@@ -133,19 +141,22 @@ private:
             return Fail("corvane-bank import: set " + BankTextToUtf8(target.name) +
                         " would pass bank number " + std::to_string(kLastBankNo));
         }
+        const std::size_t firstNew = target.questions.size();
         FigureNamer namer(bank.figures);
         std::vector<NamedFigure> figures;
         int number = first;
-        for (ImportedQuestion& imported : imported_) {
-            SourceQuestion question = std::move(imported.question);
+        for (Accepted& accepted : imported_) {
+            SourceQuestion question = std::move(accepted.question.question);
             question.number = number++;
             const std::string fallback = target.name + "-" + std::to_string(question.number);
-            Name(imported.figures, fallback, namer, figures, question.refs.figures);
-            Name(imported.answerFigures, fallback, namer, figures, question.refs.answerFigures);
+            Name(accepted.question.figures, accepted.figures, fallback, namer, figures,
+                 question.refs.figures);
+            Name(accepted.question.answerFigures, accepted.answerFigures, fallback, namer, figures,
+                 question.refs.answerFigures);
             target.questions.push_back(std::move(question));
         }
         try {
-            WriteImportedSet(request_.source, target, figures);
+            WriteImportedSet(request_.source, target, firstNew, figures);
         } catch (const std::exception& e) {
             output_.err << "corvane-bank import: " << e.what() << "\n";
             return kFailure;
@@ -161,15 +172,15 @@ private:
         return kSuccess;
     }
 
-    static void Name(const std::vector<EmbeddedFile>& pictures, const std::string& fallback,
+    static void Name(const std::vector<EmbeddedFile>& pictures,
+                     std::vector<SourceFigure>& asFigures, const std::string& fallback,
                      FigureNamer& namer, std::vector<NamedFigure>& figures,
                      std::vector<std::string>& names) {
-        for (const EmbeddedFile& picture : pictures) {
-            SourceFigure figure = AsSourceFigure(picture);
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
             bool isNew = false;
-            const std::string name = namer.Name(picture, figure, fallback, isNew);
+            const std::string name = namer.Name(pictures[i], asFigures[i], fallback, isNew);
             if (isNew) {
-                figures.push_back({name, std::move(figure)});
+                figures.push_back({name, std::move(asFigures[i])});
             }
             names.push_back(name);
         }
@@ -177,7 +188,7 @@ private:
 
     const ImportRequest& request_;
     ToolOutput& output_;
-    std::vector<ImportedQuestion> imported_;
+    std::vector<Accepted> imported_;
     std::vector<Refusal> refusals_;
 };
 
