@@ -88,8 +88,17 @@ void ImportMoodleXmlFloor(benchmark::State& state) {
                             static_cast<int64_t>(file.size()));
 }
 
-BENCHMARK(ImportMoodleXml)->Name("ImportMoodleXml/2000")->Unit(benchmark::kMillisecond);
-BENCHMARK(ImportMoodleXmlFloor)->Name("ImportMoodleXml/2000/floor")->Unit(benchmark::kMillisecond);
+// The import reads texts on every core: the median of several runs rides out another program's
+// burst on a shared machine.
+constexpr int kRuns = 5;
+BENCHMARK(ImportMoodleXml)
+    ->Name("ImportMoodleXml/2000")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRuns);
+BENCHMARK(ImportMoodleXmlFloor)
+    ->Name("ImportMoodleXml/2000/floor")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRuns);
 const bool registered =
     (AddFloorRatio("ImportMoodleXml/2000", 3.0, "QXmlStreamReader reading the file through"), true);
 

@@ -2,13 +2,11 @@
 
 #include <QGuiApplication>
 
-// The bank tool reads HTML with Qt's text document, which needs a QGuiApplication; off screen.
+// The tool decodes figures, which needs Qt's image plugins: an application, off screen.
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    // The import reads texts on every core: the median of several runs rides out another
-    // program's burst on the machine.
-    return corvane::bench::RunWithRatios(argc, argv, {"--benchmark_repetitions=5"});
+    return corvane::bench::RunWithRatios(argc, argv);
 }

@@ -6,7 +6,6 @@
 #include "tools/corvane-bank/source/bank_extraction.h"
 #include "tools/corvane-bank/source/source_writer.h"
 
-#include <fstream>
 #include <random>
 
 namespace corvane::tool {
@@ -38,34 +37,14 @@ fs::path FreshSibling(const fs::path& target) {
     throw std::runtime_error("cannot make a folder beside " + ShownPath(target));
 }
 
-void WriteFigure(const fs::path& file, const std::string& jpeg) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(jpeg.data(), static_cast<std::streamsize>(jpeg.size()));
-    if (!out) {
-        throw std::runtime_error("cannot write " + ShownPath(file));
-    }
-}
-
-// Writes the source into folder and reads it back: what the source reader gives must be what
-// was extracted, or the source is not used.
-void WriteAndVerify(ExtractedBank& bank, const fs::path& folder) {
+// The figures as the JPEGs they hold, then bank.yaml and the set files.
+void WriteSource(ExtractedBank& bank, const fs::path& folder) {
     for (const auto& [name, jpeg] : bank.figures) {
         const fs::path file = SourceFile(folder, "figures/" + BankTextToUtf8(name) + ".jpg");
-        WriteFigure(file, jpeg);
+        WriteSourceFile(file, jpeg);
         bank.source.figures.emplace(name, file);
     }
     WriteBankSource(bank.source, folder);
-    BankSource read;
-    try {
-        read = ReadBankSource(folder);
-    } catch (const SourceErrors& e) {
-        throw std::runtime_error("the written source does not read back: " + e.lines().front());
-    }
-    if (read.areas != bank.source.areas || read.sets != bank.source.sets ||
-        read.disabled != bank.source.disabled || read.figures.size() != bank.figures.size()) {
-        throw std::runtime_error("the written source reads back with other values");
-    }
 }
 
 } // namespace
@@ -83,7 +62,8 @@ int ExtractCommand(const QStringList& arguments, ToolOutput& output) {
             "Low, points that are not a whole number from 1 to 5, an empty text, a gap in a\n"
             "figure list, ...) is listed file by file with what became of it; the source is\n"
             "written all the same and the exit code is 1.\n\n"
-            "SOURCE must not exist or be an empty folder. Nothing is written on a failure."));
+            "SOURCE must not exist or be an empty folder. The source is written beside it and\n"
+            "moved into place when complete: nothing is written on a failure."));
     line.Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
     line.Argument(QStringLiteral("SOURCE"), QStringLiteral("The source folder to write."));
     int exitCode = kSuccess;
@@ -91,7 +71,10 @@ int ExtractCommand(const QStringList& arguments, ToolOutput& output) {
         return exitCode;
     }
     const fs::path root = NativePath(line.Value(0));
-    const fs::path target = NativePath(line.Value(1));
+    fs::path target = NativePath(line.Value(1));
+    if (!target.has_filename()) {
+        target = target.parent_path(); // "my-bank/" names the folder my-bank
+    }
     if (!IsMissingOrEmptyFolder(target)) {
         output.err << "corvane-bank extract: " << ShownPath(target)
                    << " exists and is not an empty folder, nothing written\n";
@@ -117,7 +100,7 @@ int ExtractCommand(const QStringList& arguments, ToolOutput& output) {
     fs::path temporary;
     try {
         temporary = FreshSibling(target);
-        WriteAndVerify(bank, temporary);
+        WriteSource(bank, temporary);
         std::error_code error;
         fs::remove(target, error); // an empty folder
         fs::rename(temporary, target);

@@ -47,7 +47,7 @@ void WriteImportedSet(const fs::path& folder, const SourceSet& set, std::size_t 
                       const std::vector<NamedFigure>& figures) {
     // The figures first: a set file never names a figure that is not there.
     for (const NamedFigure& figure : figures) {
-        WriteTextFile(
+        WriteSourceFile(
             SourceFile(folder, "figures/" + BankTextToUtf8(figure.name) + figure.figure.extension),
             figure.figure.bytes);
     }
@@ -65,7 +65,7 @@ void WriteImportedSet(const fs::path& folder, const SourceSet& set, std::size_t 
         }
         text += addedText.substr(addedText.find(list) + list.size());
         if (ReadsAsQuestions(text, set.questions.size())) {
-            WriteTextFile(file, text);
+            WriteSourceFile(file, text);
             return;
         }
     }

@@ -31,12 +31,11 @@ namespace paths = bank_paths;
 using paths::QuestionFile;
 using QuestionKey = std::pair<std::string, int>; // set name, bank number
 
-// The stored figure's picture, as the program shows it.
-std::string UnmaskedFigure(std::string stored) {
-    if (stored.substr(0, kMaskedStart.size()) == AsText(kMaskedStart)) {
-        stored.replace(0, kJpegStart.size(), AsText(kJpegStart));
-    }
-    return stored;
+// What keeps a name read from the bank out of the source: the program's rule first (a name
+// that is not plain names no file there), then the source's stricter one.
+std::string BankNameProblem(const std::string& name) {
+    return IsPlainName(name) ? NameProblem(name)
+                             : "not one plain name, so the program reads no file by it";
 }
 
 // Numbers of the questions whose Question file lies in a set's Ques folder, by file name
@@ -117,7 +116,7 @@ private:
         std::set<std::string> folded;
         const std::vector<std::string> shown = ShownEntries(list);
         for (const std::string& name : shown) {
-            const std::string problem = NameProblem(name);
+            const std::string problem = BankNameProblem(name);
             if (!problem.empty()) {
                 Note(path, kind + " " + Named(name) + ": " + problem + "; left out");
             } else if (!folded.insert(AsciiLower(name)).second) {
@@ -266,7 +265,7 @@ private:
         std::map<std::string, std::string> setOfFolded;
         for (const auto& [set, number] : wanted_) {
             const std::string levelFile = paths::QuestionFilePath(QuestionFile::Level, set, number);
-            if (std::string problem = NameProblem(set); !problem.empty()) {
+            if (std::string problem = BankNameProblem(set); !problem.empty()) {
                 Note(levelFile, "set " + Named(set) + ": " + problem + "; question left out");
                 continue;
             }
@@ -447,7 +446,7 @@ private:
             return known->second;
         }
         const std::string path = paths::FigureFile(name);
-        if (std::string problem = NameProblem(name); !problem.empty()) {
+        if (std::string problem = BankNameProblem(name); !problem.empty()) {
             Note(namedBy, "figure " + Named(name) + ": " + problem);
             return false;
         }
@@ -461,7 +460,7 @@ private:
         if (stored.substr(0, kMaskedStart.size()) != AsText(kMaskedStart)) {
             Note(path, "not masked; the built bank stores it masked");
         }
-        std::string jpeg = UnmaskedFigure(std::move(stored));
+        std::string jpeg = UnmaskFigureBytes(std::move(stored));
         const RenderedFigure rendered = RenderFigure(jpeg, ".jpg");
         if (!rendered.problem.empty()) {
             Note(path, rendered.problem);

@@ -261,10 +261,10 @@ void WriteTest(YamlText& out, const BankSource& bank, const SourceTest& test) {
 
 } // namespace
 
-void WriteTextFile(const fs::path& file, const std::string& text) {
+void WriteSourceFile(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!stream) {
         throw std::runtime_error("cannot write " + ShownPath(file));
     }
@@ -285,8 +285,8 @@ std::string SetFileText(const SourceSet& set) {
 }
 
 void WriteSetFile(const fs::path& folder, const SourceSet& set) {
-    WriteTextFile(SourceFile(folder, "sets/" + BankTextToUtf8(set.name) + ".yaml"),
-                  SetFileText(set));
+    WriteSourceFile(SourceFile(folder, "sets/" + BankTextToUtf8(set.name) + ".yaml"),
+                    SetFileText(set));
 }
 
 std::string BankFileText(const BankSource& bank) {
@@ -310,7 +310,7 @@ std::string BankFileText(const BankSource& bank) {
 }
 
 void WriteBankSource(const BankSource& bank, const fs::path& folder) {
-    WriteTextFile(folder / "bank.yaml", BankFileText(bank));
+    WriteSourceFile(folder / "bank.yaml", BankFileText(bank));
     fs::create_directories(folder / "sets");
     for (const SourceSet& set : bank.sets) {
         WriteSetFile(folder, set);

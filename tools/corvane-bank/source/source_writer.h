@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // Writing a BankSource back as the readable source that ReadBankSource reads: bank.yaml,
 // sets/<name>.yaml and figures/. Texts go out as UTF-8; what a plain YAML value cannot hold
@@ -33,7 +34,7 @@ void WriteBankSource(const BankSource& bank, const std::filesystem::path& folder
 
 // Writes (or replaces) one file of a source with its folders; throws std::runtime_error when it
 // cannot be written.
-void WriteTextFile(const std::filesystem::path& file, const std::string& text);
+void WriteSourceFile(const std::filesystem::path& file, std::string_view bytes);
 
 // The file of a source folder at a relative path written in UTF-8 ("sets/AirLaw.yaml").
 std::filesystem::path SourceFile(const std::filesystem::path& folder, const std::string& utf8);
