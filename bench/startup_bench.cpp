@@ -1,6 +1,7 @@
 #include "floor_ratio.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
@@ -9,11 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -22,10 +26,13 @@
 extern char** environ;
 
 // The time from starting a program to its window being mapped on a private X server (Xvfb, no
-// window manager), and its resident memory then: Corvane on the sample bank until the
-// test-selection dialog is mapped, beside a bare Qt dialog built by the project
-// (bare_dialog.cpp). The mapping is seen as the server reports it (MapNotify on the root
-// window), not guessed by polling; the memory is VmRSS of /proc/<pid>/status at that moment.
+// window manager), and its resident memory once it has painted and gone idle: Corvane on the
+// sample bank until the test-selection dialog is mapped, beside a bare Qt dialog built by the
+// project (bare_dialog.cpp), on a screen of 1280x1024 and on one of 3840x2160 (where a window
+// as large as the screen costs most). The mapping is seen as the server reports it (MapNotify on
+// the root window), not guessed by polling; the memory is VmRSS of /proc/<pid>/status once the
+// program's CPU time has stopped growing after the mapping (it has painted what the mapping
+// exposed and waits for input).
 // Both programs meet their first accessibility event (a label's or a line edit's text) before
 // their window is shown, and so both start Qt's accessibility bridge, which asks the session
 // bus, before they are mapped.
@@ -36,6 +43,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPairs = 100;
 constexpr auto kMapTimeout = std::chrono::seconds(30);
+// Idle: no CPU time for this long; waited for at most kIdleTimeout.
+constexpr auto kIdleQuiet = std::chrono::milliseconds(300);
+constexpr auto kIdleTimeout = std::chrono::seconds(10);
+constexpr auto kIdlePoll = std::chrono::milliseconds(20);
+
+// The screens measured: the size of a usual desk's screen, and a 4K one.
+constexpr std::array<const char*, 2> kScreens = {"1280x1024", "3840x2160"};
 
 // A temporary folder, removed again.
 class TempFolder {
@@ -142,10 +156,10 @@ Helper SessionBus() {
 class PrivateDisplay {
 public:
     // -displayfd: the server picks a free display and writes its number when ready.
-    PrivateDisplay()
-        : server_([](int fd) {
-              return std::vector<std::string>{"Xvfb", "-displayfd",   std::to_string(fd), "-screen",
-                                              "0",    "1280x1024x24", "-nolisten",        "tcp"};
+    explicit PrivateDisplay(const std::string& size)
+        : server_([&size](int fd) {
+              return std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fd), "-screen",
+                                              "0",    size + "x24", "-nolisten",        "tcp"};
           }),
           name(":" + server_.said), connection_(xcb_connect(name.c_str(), nullptr)) {
         if (xcb_connection_has_error(connection_)) {
@@ -254,7 +268,7 @@ private:
 // The display and a home of the programs' own: they find no settings of this machine's user
 // and leave none behind.
 struct StartupBench {
-    StartupBench() {
+    explicit StartupBench(const std::string& screen) : display(screen) {
         for (char** entry = environ; *entry; ++entry) {
             const std::string variable = *entry;
             const std::string key = variable.substr(0, variable.find('='));
@@ -282,11 +296,12 @@ struct StartupBench {
     std::vector<std::string> env;
 };
 
-std::unique_ptr<StartupBench> startup;
+std::map<std::string, std::unique_ptr<StartupBench>> startups;
 
-StartupBench& Startup() {
+StartupBench& Startup(const std::string& screen) {
+    std::unique_ptr<StartupBench>& startup = startups[screen];
     if (!startup) {
-        startup = std::make_unique<StartupBench>();
+        startup = std::make_unique<StartupBench>(screen);
     }
     return *startup;
 }
@@ -320,8 +335,23 @@ double CpuSeconds(pid_t pid) {
     return total;
 }
 
-// Starts the program and stops it again once its window is mapped; nothing when it could not
-// be started or mapped no window of that title in time.
+// Waits until the process has used no CPU time for kIdleQuiet (or kIdleTimeout has passed).
+void WaitUntilIdle(pid_t pid) {
+    const Clock::time_point deadline = Clock::now() + kIdleTimeout;
+    double cpu = CpuSeconds(pid);
+    Clock::time_point quietSince = Clock::now();
+    while (Clock::now() < deadline && Clock::now() - quietSince < kIdleQuiet) {
+        std::this_thread::sleep_for(kIdlePoll);
+        const double now = CpuSeconds(pid);
+        if (now != cpu) {
+            cpu = now;
+            quietSince = Clock::now();
+        }
+    }
+}
+
+// Starts the program and stops it again once its window is mapped, painted and the program
+// idle; nothing when it could not be started or mapped no window of that title in time.
 std::optional<Start> StartOnce(StartupBench& bench, const Program& program) {
     const Clock::time_point started = Clock::now();
     const pid_t pid = Spawn(program.command, bench.env);
@@ -329,8 +359,11 @@ std::optional<Start> StartOnce(StartupBench& bench, const Program& program) {
         return std::nullopt;
     }
     const std::optional<Clock::time_point> mapped = bench.display.WaitForMapped(program.title);
-    const long kb = ProcStatusKb(pid, "VmRSS");
     const double cpu = CpuSeconds(pid);
+    if (mapped) {
+        WaitUntilIdle(pid);
+    }
+    const long kb = ProcStatusKb(pid, "VmRSS");
     Stop(pid);
     bench.display.WaitUntilGone();
     if (!mapped) {
@@ -345,19 +378,27 @@ struct Measured {
     std::vector<double> bareSeconds;
     std::vector<double> cpuRatios; // CPU time until mapped, Corvane's over the bare dialog's
 };
-Measured measured;
+std::map<std::string, Measured> measured;
+
+std::string BenchName(const std::string& screen) {
+    return "Startup/" + screen;
+}
+std::string MemoryName(const std::string& screen) {
+    return BenchName(screen) + "/memory";
+}
 
 // Each iteration starts both programs back to back, in turn first, so that both meet the same
 // load of a shared machine; the time reported is Corvane's, the bare dialog's is a counter,
-// and the ratio is the median of the pairs' ratios.
-void CorvaneStartup(benchmark::State& state) {
+// and the ratios (time and memory) are the medians of the pairs' ratios.
+void CorvaneStartup(benchmark::State& state, const std::string& screen) {
     StartupBench* bench = nullptr;
     try {
-        bench = &Startup();
+        bench = &Startup(screen);
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return;
     }
+    Measured& sizes = measured[screen];
     bool corvaneFirst = false;
     for (auto _ : state) {
         corvaneFirst = !corvaneFirst;
@@ -376,42 +417,52 @@ void CorvaneStartup(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(corvane->seconds);
-        RecordPair("Startup/corvane", corvane->seconds, bare->seconds);
-        measured.corvaneMb.push_back(static_cast<double>(corvane->residentKb) / 1024.0);
-        measured.bareMb.push_back(static_cast<double>(bare->residentKb) / 1024.0);
-        measured.bareSeconds.push_back(bare->seconds);
+        RecordPair(BenchName(screen), corvane->seconds, bare->seconds);
+        RecordPair(MemoryName(screen), static_cast<double>(corvane->residentKb),
+                   static_cast<double>(bare->residentKb));
+        sizes.corvaneMb.push_back(static_cast<double>(corvane->residentKb) / 1024.0);
+        sizes.bareMb.push_back(static_cast<double>(bare->residentKb) / 1024.0);
+        sizes.bareSeconds.push_back(bare->seconds);
         if (bare->cpuSeconds > 0) {
-            measured.cpuRatios.push_back(corvane->cpuSeconds / bare->cpuSeconds);
+            sizes.cpuRatios.push_back(corvane->cpuSeconds / bare->cpuSeconds);
         }
     }
-    state.counters["bare_ms"] = Median(measured.bareSeconds) * 1000.0;
-    state.counters["rss_MB"] = Median(measured.corvaneMb);
-    state.counters["bare_rss_MB"] = Median(measured.bareMb);
+    state.counters["bare_ms"] = Median(sizes.bareSeconds) * 1000.0;
+    state.counters["rss_MB"] = Median(sizes.corvaneMb);
+    state.counters["bare_rss_MB"] = Median(sizes.bareMb);
+    // One screen's server at a time.
+    startups.erase(screen);
 }
 
-BENCHMARK(CorvaneStartup)
-    ->Name("Startup/corvane")
-    ->UseManualTime()
-    ->Iterations(kPairs)
-    ->Unit(benchmark::kMillisecond);
 const bool registered = [] {
-    AddFloorRatio("Startup/corvane", 1.2, "the bare dialog");
-    AddClosingNote([] {
-        if (measured.corvaneMb.empty()) {
-            return std::string();
-        }
-        const double corvane = Median(measured.corvaneMb);
-        const double bare = Median(measured.bareMb);
-        char line[300];
-        std::snprintf(line, sizeof line,
-                      "resident memory when the window is mapped (median): corvane %.1f MB, "
-                      "bare dialog %.1f MB (%.2fx)\n"
-                      "CPU time until the window is mapped: %.2fx the bare dialog's (median of "
-                      "the pairs, for reference)",
-                      corvane, bare, corvane / bare, Median(measured.cpuRatios));
-        return std::string(line);
-    });
-    AddTearDown([] { startup.reset(); });
+    for (const char* screenName : kScreens) {
+        const std::string screen = screenName;
+        benchmark::RegisterBenchmark(
+            BenchName(screen).c_str(),
+            [screen](benchmark::State& state) { CorvaneStartup(state, screen); })
+            ->UseManualTime()
+            ->Iterations(kPairs)
+            ->Unit(benchmark::kMillisecond);
+        AddFloorRatio(BenchName(screen), 1.2, "the bare dialog");
+        AddFloorRatio(MemoryName(screen), 1.2, "the bare dialog's resident memory");
+        AddClosingNote([screen] {
+            const Measured& sizes = measured[screen];
+            if (sizes.corvaneMb.empty()) {
+                return std::string();
+            }
+            const double corvane = Median(sizes.corvaneMb);
+            const double bare = Median(sizes.bareMb);
+            char line[400];
+            std::snprintf(line, sizeof line,
+                          "%s: resident memory once painted and idle (median): corvane %.1f MB, "
+                          "bare dialog %.1f MB\n"
+                          "%s: CPU time until the window is mapped: %.2fx the bare dialog's "
+                          "(median of the pairs, for reference)",
+                          screen.c_str(), corvane, bare, screen.c_str(), Median(sizes.cpuRatios));
+            return std::string(line);
+        });
+    }
+    AddTearDown([] { startups.clear(); });
     return true;
 }();
 

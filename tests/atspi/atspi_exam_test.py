@@ -9,7 +9,11 @@ AT-SPI bridge forced on, and a small client reads it as a screen reader does (py
 - reads a number box's state from its name and the remaining minutes as a value;
 - presses Start, "Answer a" and Tag / Clear through their accessible actions, and reads the
   number box again;
-- and sees the five-minute warning appear as an alert, 7.5 s after Start.
+- finds Start, Finish and the remaining minutes once each (the other halves of Start and
+  Finish, the picture beside Finish and the minutes' legend are no controls of their own);
+- sees the five-minute warning appear as an alert, 7.5 s after Start;
+- and presses Finish and "Get Result", and reads the result window's rows in reading order,
+  row 1 first.
 
 Usage: atspi_exam_test.py APP, where APP is the exam-window program (corvane_atspi_exam).
 Everything it starts is stopped, and the folder removed, on every way out; when the X server or
@@ -232,20 +236,22 @@ def inside(app):
 
 
 def client(pyatspi, program):
-    def exam_window():
-        if program.poll() is not None:
-            fail("the exam-window program ended with status %d" % program.returncode)
-        desktop = pyatspi.Registry.getDesktop(0)
-        for application in desktop:
-            if application is not None and application.name == "Corvane":
-                for window in application:
-                    if (window is not None and window.name == "Corvane"
-                            and window.getRole() == pyatspi.ROLE_FRAME):
-                        return window
-        return None
+    def frame(name):
+        def find():
+            if program.poll() is not None:
+                fail("the exam-window program ended with status %d" % program.returncode)
+            desktop = pyatspi.Registry.getDesktop(0)
+            for application in desktop:
+                if application is not None and application.name == "Corvane":
+                    for window in application:
+                        if (window is not None and window.name == name
+                                and window.getRole() == pyatspi.ROLE_FRAME):
+                            return window
+            return None
+        return find
 
-    window = wait_for("exam window (a frame named 'Corvane') on the AT-SPI desktop", exam_window,
-                      20)
+    window = wait_for("exam window (a frame named 'Corvane') on the AT-SPI desktop",
+                      frame("Corvane"), 20)
     controls = descendants(window)
 
     def control(role, name):
@@ -265,6 +271,18 @@ def client(pyatspi, program):
         fail("the minutes read %r before Start, not 4" % minutes.queryValue().currentValue)
     say("found Start, Finish, Next, Previous, Tag / Clear, the answers, the number boxes and "
         "the minutes (4)")
+
+    # Each control once: one Start, one Finish, one minutes control.
+    for what, found in (
+            ("Start", [a for a in controls
+                       if a.getRole() == button and a.name.startswith("Start")]),
+            ("Finish", [a for a in controls
+                        if a.getRole() == button and a.name.startswith("Finish")]),
+            ("minutes", [a for a in controls if "Minutes Remaining" in a.name])):
+        if len(found) != 1:
+            fail("a reader meets %d %s controls: %r" % (len(found), what,
+                                                        [(a.getRoleName(), a.name) for a in found]))
+    say("one Start, one Finish and one minutes control")
 
     alerts = []
 
@@ -305,6 +323,40 @@ def client(pyatspi, program):
         fail("the minutes read %r after the first tick, not 3.9" % value)
     say("alert %r %.1f s after Start; minutes now %s" % (alert, time.monotonic() - started,
                                                           value))
+
+    # Finish (question 1 is tagged: "Cancel all Tags" first), "Get Result", and the result
+    # window's rows as a reader meets them.
+    def program_button(name):
+        def find():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for application in desktop:
+                if application is not None and application.name == "Corvane":
+                    application.clear_cache()
+                    for found in descendants(application):
+                        if found.getRole() == button and found.name == name:
+                            return found
+            return None
+        return wait_for("a button %r in a window of the program" % name, find)
+
+    finish = control(button, "Finish")
+    press(finish)
+    press(program_button("Cancel all Tags"))
+    box_reads("Question 1, current, answered")
+    press(finish)
+    press(program_button("Get Result"))
+    results = wait_for("result window (a frame named 'Form2')", frame("Form2"))
+    cells = [a for a in results if a is not None]
+    rows = [a.name for a in cells if a.getRole() == button
+            and (a.name.startswith("Question ") or a.name == "Empty row")]
+    expected = ["Question 1", "Question 2"] + ["Empty row"] * 25
+    if [name.split(",")[0] for name in rows] != expected:
+        fail("a reader meets the result rows as %r" % rows)
+    # Each row from its number on: the number, the area, topic, result and bank number.
+    names = [a.name.strip() for a in cells]
+    first, second = names.index(rows[0]), names.index(rows[1])
+    if names[first - 1] != "1" or names[second - 1] != "2" or second - first != 5:
+        fail("a reader meets the cells of rows 1 and 2 as %r" % names[first - 1:second + 4])
+    say("the result rows in reading order: %r ..." % rows[:3])
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "tests/support/case_name.h"
 #include "tool_fixture.h"
 
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -170,6 +171,39 @@ const BankMistake kMistakes[] = {
          w.WriteQuestionLinks("PPL Aeroplane", "Met Paper", {{"Met", 1}, {"Met", 2}});
      },
      "QuestionSet/Met/Level/Level1.txt", "file not found"},
+    {"AreaNameClimbsOut",
+     [](const BankWriter& w) {
+         w.WriteFile(paths::PrimaryList(),
+                     "PPL Aeroplane\r\nNight Rating\r\n..\\..\\..\\trap\\A\r\n");
+     },
+     "TestSets/Categories/Primary.txt:3",
+     "area name \"..\\..\\..\\trap\\A\" is not one plain name"},
+    {"AreaNameCutShortByANul",
+     [](const BankWriter& w) {
+         w.WriteFile(paths::PrimaryList(), std::string("PPL Aeroplane\r\nNight\0/../x\r\n", 28));
+     },
+     "TestSets/Categories/Primary.txt:2", "area name \"Night\\x00/../x\" is not one plain name"},
+    {"TestNameClimbsOut",
+     [](const BankWriter& w) {
+         w.WriteFile(paths::CategoryFile("Night Rating"), "Night Set\r\n../../../trap/T\r\n");
+     },
+     "TestSets/Categories/Night Rating.txt:2",
+     "test name \"../../../trap/T\" is not one plain name"},
+    {"SetNameClimbsOut",
+     [](const BankWriter& w) {
+         w.WriteFile(paths::QuestionLinkFile("PPL Aeroplane", "Met Paper"),
+                     "0,Met,1,0\r\n0,..\\..\\trap\\Met,2,0\r\n");
+     },
+     "TestSets/PPL Aeroplane/Met PaperSet/QuestionLink.txt:2",
+     "set name \"..\\..\\trap\\Met\" is not one plain name"},
+    {"DisabledSetNameClimbsOut",
+     [](const BankWriter& w) { w.WriteFile(paths::DisabledList(), "3,AirLaw\r\n4,C:Met\r\n"); },
+     "History/Disabled.txt:2", "set name \"C:Met\" is not one plain name"},
+    {"FigureNameClimbsOut",
+     [](const BankWriter& w) {
+         w.WriteFigureIndex(paths::RefsFile("AirLaw", 1, "FigArray.txt"), {"wind", "..\\wind"});
+     },
+     "Refs/AirLawRef/Q1/FigArray.txt:2", "figure name \"..\\wind\" is not one plain name"},
     {"DisabledRecordCutShort",
      [](const BankWriter& w) { w.WriteFile(paths::DisabledList(), "3,AirLaw\r\n4\r\n"); },
      "History/Disabled.txt", "record 2: record cut short"},
@@ -194,6 +228,25 @@ TEST_P(BrokenBanks, TheCheckNamesTheFileAndFails) {
 
 INSTANTIATE_TEST_SUITE_P(CheckCommand, BrokenBanks, ::testing::ValuesIn(kMistakes),
                          test::CaseName{});
+
+// Names that climb out of the bank lead to files beside it, whose lines the check must never
+// print: it names the name, not what the file it would lead to holds.
+TEST_F(CheckCommand, ANameClimbingOutOfTheBankIsNamedAndNothingOutsideIsRead) {
+    const std::filesystem::path trap = workspace.Folder("trap");
+    std::filesystem::create_directories(trap / "ASet" / "Met");
+    for (const char* file : {"A.txt", "ASet/Met/x.txt"}) {
+        std::ofstream(trap / file) << "TRAP-TEXT\r\n";
+    }
+    writer.WriteFile(paths::PrimaryList(), "PPL Aeroplane\r\n..\\..\\..\\trap\\A\r\n");
+    writer.WriteFile(paths::CategoryFile("PPL Aeroplane"), "Met Paper\r\n..\\..\\..\\trap\\A\r\n");
+    const ToolRun run = Check();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out.find("TRAP-TEXT"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("TRAP-TEXT"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("TestSets/Categories/Primary.txt:2: area name"), std::string::npos);
+    EXPECT_NE(run.out.find("TestSets/Categories/PPL Aeroplane.txt:2: test name"),
+              std::string::npos);
+}
 
 TEST_F(CheckCommand, EveryProblemIsReportedOnceOnItsOwnLine) {
     writer.WriteFields(Level("AirLaw", 2), {"high"}); // linked by two tests

@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, CommandHelp,
                          ::testing::Values(Usage{"build", "[options] build SOURCE OUT\n", 2},
                                            Usage{"check", "[options] check ROOT\n", 1},
                                            Usage{"extract", "[options] extract ROOT SOURCE\n", 2},
+                                           Usage{"mask", "[options] mask ROOT\n", 1},
                                            Usage{"show", "[options] show ROOT SET N\n", 3},
                                            Usage{"scramble", "[options] scramble FILE\n", 1},
                                            Usage{"unscramble", "[options] unscramble FILE\n", 1}),
@@ -44,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, CommandHelp,
 TEST(CommandLine, TheToolListsItsCommandsAndRefusesOthers) {
     const ToolRun help = RunTool({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* command : {"build SOURCE OUT", "check ROOT", "extract ROOT SOURCE",
-                                "show ROOT SET N", "scramble FILE", "unscramble FILE"}) {
+    for (const char* command :
+         {"build SOURCE OUT", "check ROOT", "extract ROOT SOURCE", "mask ROOT", "show ROOT SET N",
+          "scramble FILE", "unscramble FILE"}) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     }
     EXPECT_EQ(RunTool({}).exitCode, 2);

@@ -121,6 +121,10 @@ TEST_F(BuiltBankTest, WhatTheSourceCannotSayIsNamedFileByFile) {
     for (const Unsayable& value : kUnsayable) {
         writer.WriteFile(value.file, value.content);
     }
+    // A figure found unmasked is kept as the picture it is, and noted.
+    const std::string unmasked =
+        ReadWholeFile(root(), paths::FigureFile("wind")).replace(0, 4, "\xFF\xD8\xFF\xE0");
+    writer.WriteFile(paths::FigureFile("plain"), unmasked);
     const ToolRun extract = Extract(bank(), workspace.Folder("extracted"));
     EXPECT_EQ(extract.exitCode, 1);
     for (const Unsayable& value : kUnsayable) {
@@ -134,8 +138,11 @@ TEST_F(BuiltBankTest, WhatTheSourceCannotSayIsNamedFileByFile) {
                                "left; area left out\n"),
               std::string::npos);
     EXPECT_NE(extract.err.find("findings above: what the source cannot say"), std::string::npos);
+    EXPECT_NE(extract.err.find("FigFiles/plain.jpg: not masked; the built bank stores it masked\n"),
+              std::string::npos);
     const ToolRun build = Build(workspace.Folder("extracted"), workspace.Folder("rebuilt"));
     EXPECT_EQ(build.exitCode, 0) << build.err;
+    EXPECT_EQ(ReadTree(workspace.Folder("extracted"))["figures/plain.jpg"], unmasked);
 }
 
 TEST_F(BuiltBankTest, ExtractWritesNothingIntoAFolderThatIsNotEmptyOrOnAFailure) {

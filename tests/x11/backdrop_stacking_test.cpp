@@ -4,8 +4,11 @@
 #include "ui/figures/form5.h"
 #include "x11_windows.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -14,20 +17,39 @@
 namespace corvane::test {
 namespace {
 
-// Counts the releases of the left button that reach a window.
-class ReleaseCounter : public QObject {
+// Counts the events of one type that reach a window (button releases, paint events).
+class EventCounter : public QObject {
 public:
-    explicit ReleaseCounter(QWidget& window) { window.installEventFilter(this); }
+    EventCounter(QWidget& window, QEvent::Type type) : type_(type) {
+        window.installEventFilter(this);
+    }
     int count = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) {
+        if (event->type() == type_) {
             ++count;
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QEvent::Type type_;
 };
+
+// A point of the screen that only the backdrop covers.
+std::optional<QPoint> BackdropOnly(const std::vector<QWidget*>& windows) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry().adjusted(4, 4, -4, -4);
+    for (const QPoint corner :
+         {screen.topLeft(), screen.topRight(), screen.bottomLeft(), screen.bottomRight()}) {
+        if (std::none_of(windows.begin(), windows.end(), [&](const QWidget* window) {
+                return window->frameGeometry().contains(corner);
+            })) {
+            return corner;
+        }
+    }
+    return std::nullopt;
+}
 
 enum class Scene { Dialog, ExamWindow, FigureWindow, ResultWindow };
 
@@ -68,20 +90,6 @@ protected:
         return {&form, session.form4()};
     }
 
-    // A point of the screen that only the backdrop covers.
-    static std::optional<QPoint> BackdropOnly(const std::vector<QWidget*>& windows) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry().adjusted(4, 4, -4, -4);
-        for (const QPoint corner :
-             {screen.topLeft(), screen.topRight(), screen.bottomLeft(), screen.bottomRight()}) {
-            if (std::none_of(windows.begin(), windows.end(), [&](const QWidget* window) {
-                    return window->frameGeometry().contains(corner);
-                })) {
-                return corner;
-            }
-        }
-        return std::nullopt;
-    }
-
     // Where each window stands in the stacking order, bottom first; -1 when it is not managed.
     static std::vector<long> Places(const std::vector<WId>& stacking,
                                     const std::vector<QWidget*>& windows) {
@@ -116,7 +124,7 @@ TEST_P(BackdropStackingTest, AClickOnTheBackdropLeavesTheWindowInUseOnTop) {
 
     const std::optional<QPoint> point = BackdropOnly(shown);
     ASSERT_TRUE(point) << "the program's windows cover every corner of the screen";
-    ReleaseCounter releases(*backdrop);
+    EventCounter releases(*backdrop, QEvent::MouseButtonRelease);
     ASSERT_TRUE(ClickOnScreen(*point)) << "xdotool could not click";
     ASSERT_TRUE(QTest::qWaitFor([&] { return releases.count > 0; }))
         << "the click never reached the backdrop";
@@ -140,6 +148,35 @@ TEST_P(BackdropStackingTest, AClickOnTheBackdropLeavesTheWindowInUseOnTop) {
     }
     EXPECT_TRUE(settled) << "stacking (0 is the bottom):" << order;
     EXPECT_TRUE(backdrop->isVisible());
+}
+
+// On X11 the X server fills the backdrop with its blue: the screen shows it, and the program
+// paints none of it (so it keeps no image as large as the screen). The dialog, shown first,
+// keeps the focus.
+class BackdropPaintTest : public SampleBankFixture {};
+
+TEST_F(BackdropPaintTest, TheXServerPaintsTheBackdropBlue) {
+    const std::vector<QWidget*> shown = {&session.LoadDialog()};
+    Form5* backdrop = session.form5();
+    ASSERT_NE(backdrop, nullptr);
+    EventCounter paints(*backdrop, QEvent::Paint);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.back()));
+    // The dialog, shown before the backdrop, is the window in use from the start.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ActiveWindow() == shown.back()->winId(); }))
+        << "the dialog is not the active window";
+    const std::optional<QPoint> point = BackdropOnly(shown);
+    ASSERT_TRUE(point);
+    backdrop->hide();
+    backdrop->show(); // exposed once more, all of it
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop));
+    QColor seen;
+    const bool blue = QTest::qWaitFor([&] {
+        seen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(*point);
+        return seen == QColor(0, 0, 255);
+    });
+    EXPECT_TRUE(blue) << "the screen shows " << seen.name().toStdString();
+    EXPECT_EQ(paints.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BackdropStackingTest,

@@ -5,6 +5,7 @@
 #include "paper_refused.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -30,6 +31,12 @@ int32_t ComputeTotalPoints(const ExamTables& exam) {
             "This paper cannot be sat: its questions are worth 0 points, so it has no time.");
     }
     return static_cast<int32_t>(total);
+}
+
+std::string QuestionPointsText(const ExamTables& exam, std::size_t position) {
+    const std::string& points = exam.QuestionPoints.at(position);
+    const std::optional<double> number = WholeNumber(points);
+    return number ? DecimalText(*number) : points;
 }
 
 } // namespace corvane

@@ -7,10 +7,72 @@
 #include <QLabel>
 #include <QMetaClassInfo>
 #include <QStringList>
+#include <QVariant>
 
 namespace corvane {
 
 namespace {
+
+constexpr char kHiddenProperty[] = "corvaneHiddenFromScreenReaders";
+constexpr char kReadingOrderProperty[] = "corvaneReadingOrder";
+
+bool IsHidden(const QAccessibleInterface* control) {
+    return control->object() && control->object()->property(kHiddenProperty).toBool();
+}
+
+// A window of the program: its controls without the hidden ones, in reading order.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> children = Children();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(Children().indexOf(child));
+    }
+
+private:
+    // Qt's own list of a widget's children (windows, menus and the like left out), then ours.
+    QList<QAccessibleInterface*> Children() const {
+        QList<QAccessibleInterface*> children;
+        const int count = QAccessibleWidget::childCount();
+        for (int k = 0; k < count; ++k) {
+            QAccessibleInterface* child = QAccessibleWidget::child(k);
+            if (child && !IsHidden(child)) {
+                children.append(child);
+            }
+        }
+        const auto order = widget()->property(kReadingOrderProperty).value<QList<QWidget*>>();
+        if (order.isEmpty()) {
+            return children;
+        }
+        // The named controls at the place of the first of them, the others as they were.
+        qsizetype first = -1;
+        QList<QAccessibleInterface*> others;
+        for (QAccessibleInterface* child : children) {
+            if (!order.contains(qobject_cast<QWidget*>(child->object()))) {
+                others.append(child);
+            } else if (first < 0) {
+                first = others.size();
+            }
+        }
+        if (first < 0) {
+            return children;
+        }
+        QList<QAccessibleInterface*> ordered = others.first(first);
+        for (QWidget* control : order) {
+            if (QAccessibleInterface* named = QAccessible::queryAccessibleInterface(control);
+                named && children.contains(named)) {
+                ordered.append(named);
+            }
+        }
+        ordered.append(others.sliced(first));
+        return ordered;
+    }
+};
 
 class ClickableLabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
@@ -120,7 +182,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     case QAccessible::AlertMessage:
         return new AlertAccessible(static_cast<QWidget*>(object));
     case QAccessible::Window:
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new WindowAccessible(static_cast<QWidget*>(object));
     default:
         return nullptr;
     }
@@ -134,6 +196,14 @@ void InstallAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void HideFromScreenReaders(QWidget* control) {
+    control->setProperty(kHiddenProperty, true);
+}
+
+void SetReadingOrder(QWidget* window, const QList<QWidget*>& controls) {
+    window->setProperty(kReadingOrderProperty, QVariant::fromValue(controls));
 }
 
 void AnnounceAlert(QWidget* window) {

@@ -99,6 +99,16 @@ consteval const ControlRow& RowNamed(const std::array<ControlRow, N>& table,
     throw "no control of that name in the table";
 }
 
+// True when every name is a row of the table; a name the table lacks does not compile.
+template <std::size_t N, std::size_t M>
+consteval bool AllNamed(const std::array<ControlRow, N>& table,
+                        const std::array<std::string_view, M>& names) {
+    for (std::string_view name : names) {
+        (void)RowNamed(table, name);
+    }
+    return true;
+}
+
 inline QRect TwipsRect(const DesignedRect& rect) {
     return TwipsRect(rect.left, rect.top, rect.width, rect.height);
 }

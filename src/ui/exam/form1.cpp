@@ -12,6 +12,7 @@
 #include "core/exam/start_flash.h"
 #include "core/exam/start_paper.h"
 #include "core/exam/tag_questions.h"
+#include "core/exam/total_points.h"
 #include "core/figures/fill_figure_list.h"
 #include "core/platform/platform.h"
 #include "core/program_state.h"
@@ -132,22 +133,6 @@ void Form1::BuildDecorations() {
     Picture6 = MakePicture(this, Row("Picture6"), bullet);
     Picture7 = MakePicture(this, Row("Picture7"), bullet);
     Picture8 = MakePicture(this, Row("Picture8"), bullet);
-
-    ConnectClicks({{Label6, &Form1::Label6_Click},
-                   {Label9, &Form1::Label9_Click},
-                   {Label11, &Form1::Label11_Click},
-                   {Label12, &Form1::Label12_Click},
-                   {Label13, &Form1::Label13_Click},
-                   {Label14, &Form1::Label14_Click},
-                   {Label15, &Form1::Label15_Click},
-                   {Picture1, &Form1::Picture1_Click},
-                   {Picture2, &Form1::Picture2_Click},
-                   {Picture3, &Form1::Picture3_Click},
-                   {Picture4, &Form1::Picture4_Click},
-                   {Picture5, &Form1::Picture5_Click},
-                   {Picture6, &Form1::Picture6_Click},
-                   {Picture7, &Form1::Picture7_Click},
-                   {Picture8, &Form1::Picture8_Click}});
 }
 
 void Form1::BuildControls() {
@@ -198,25 +183,31 @@ void Form1::BuildControls() {
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
-    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, &Form1::Combo1_Change);
+    // Typing in the figure list selects nothing; it only keeps the small windows in front.
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, &Form1::BringToFront);
 
-    ConnectClicks({{Label1, &Form1::Label1_Click},   {Label2, &Form1::Label2_Click},
-                   {Label3, &Form1::Label3_Click},   {Label4, &Form1::Label4_Click},
-                   {Label5, &Form1::Label5_Click},   {Label7, &Form1::Label7_Click},
-                   {Label8, &Form1::Label8_Click},   {Label10, &Form1::Label10_Click},
-                   {Label16, &Form1::Label16_Click}, {Label17, &Form1::Label17_Click},
-                   {Label18, &Form1::Label18_Click}, {Label19, &Form1::Label19_Click},
-                   {Label20, &Form1::Label20_Click}, {Label21, &Form1::Label21_Click},
-                   {Label22, &Form1::Label22_Click}, {Picture9, &Form1::Picture9_Click},
-                   {Text1, &Form1::Text1_Click},     {Text2, &Form1::Text2_Click},
-                   {Text4, &Form1::Text4_Click},     {Text5, &Form1::Text5_Click},
-                   {Text6, &Form1::Text6_Click}});
-    OnClick(RichTextBox1, [this] { RichTextBox1_Click(); });
-    OnClick(RichTextBox2, [this] { RichTextBox2_Click(); });
-    OnClick(RichTextBox3, [this] { RichTextBox3_Click(); });
-    OnClick(RichTextBox4, [this] { RichTextBox4_Click(); });
-    OnClick(RichTextBox5, [this] { RichTextBox5_Click(); });
-    OnClick(ProgressBar1, [this] { ProgressBar1_Click(); });
+    ConnectClicks({{Label16, &Form1::Label16_Click},
+                   {Label17, &Form1::Label17_Click},
+                   {Label18, &Form1::Label18_Click},
+                   {Label19, &Form1::Label19_Click},
+                   {Label20, &Form1::Label20_Click},
+                   {Label21, &Form1::Label21_Click},
+                   {Label22, &Form1::Label22_Click},
+                   {Picture9, &Form1::Picture9_Click}});
+    ConnectFrontOnlySurfaces();
+}
+
+void Form1::ConnectFrontOnlySurfaces() {
+    for (std::string_view name : kFrontOnlySurfaces) {
+        auto* surface = findChild<QWidget*>(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        Q_ASSERT(surface);
+        if (auto* label = qobject_cast<ClickableLabel*>(surface)) {
+            connect(label, &ClickableLabel::clicked, this, &Form1::BringToFront);
+        } else {
+            OnClick(surface, [this] { BringToFront(); });
+        }
+    }
 }
 
 void Form1::BuildNumberList() {
@@ -299,11 +290,12 @@ void Form1::DescribeControls() {
     for (ClickableLabel* box : Text7) {
         box->setToolTip(Text(form1_keys::kNumberBoxHint));
     }
-    for (ClickableLabel* start : {Label16, Label18}) {
-        start->setAccessibleName(QStringLiteral("Start"));
-    }
-    for (ClickableLabel* finish : {Label17, Label19, Picture9}) {
-        finish->setAccessibleName(QStringLiteral("Finish"));
+    // Start and Finish are one button each to a reader, the minutes one value named by its
+    // legend; the other parts still take clicks.
+    Label16->setAccessibleName(QStringLiteral("Start"));
+    Label17->setAccessibleName(QStringLiteral("Finish"));
+    for (ClickableLabel* part : {Label18, Label19, Picture9, Label2}) {
+        HideFromScreenReaders(part);
     }
     Label20->setAccessibleName(QStringLiteral("Previous Question"));
     Label21->setAccessibleName(QStringLiteral("Next Question"));
@@ -336,7 +328,6 @@ void Form1::DescribeState() {
     const QString start =
         started ? QStringLiteral("Start, the exam has started") : QStringLiteral("Start");
     SetName(Label16, start);
-    SetName(Label18, start);
     QString tag = QStringLiteral("Tag / Clear");
     if (started) {
         tag +=
@@ -449,6 +440,7 @@ void Form1::ShowQuestion() {
     ApplyAnswerLayout(!shown[3].empty());
     NoteQuestionShown(tables);
     Label4->setText(QString::number(i + 1));
+    Label8->setText(Text(QuestionPointsText(tables, i)));
 }
 
 void Form1::ApplyAnswerLayout(bool fourAnswers) {
@@ -714,121 +706,15 @@ void Form1::Combo1_Click() {
     }
 }
 
-void Form1::Combo1_Change() {
-    BringToFront();
-}
-
+// A click on the window's background, or on a control that is disabled. A release that a
+// control with a handler of its own lets through (a label, the progress bar) is that
+// handler's click, not a second one.
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        Form_Click();
+    const QWidget* control = childAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && (!control || !control->isEnabled())) {
+        BringToFront();
     }
     QWidget::mouseReleaseEvent(event);
-}
-
-void Form1::Form_Click() {
-    BringToFront();
-}
-void Form1::Label1_Click() {
-    BringToFront();
-}
-void Form1::Label2_Click() {
-    BringToFront();
-}
-void Form1::Label3_Click() {
-    BringToFront();
-}
-void Form1::Label4_Click() {
-    BringToFront();
-}
-void Form1::Label5_Click() {
-    BringToFront();
-}
-void Form1::Label6_Click() {
-    BringToFront();
-}
-void Form1::Label7_Click() {
-    BringToFront();
-}
-void Form1::Label8_Click() {
-    BringToFront();
-}
-void Form1::Label9_Click() {
-    BringToFront();
-}
-void Form1::Label10_Click() {
-    BringToFront();
-}
-void Form1::Label11_Click() {
-    BringToFront();
-}
-void Form1::Label12_Click() {
-    BringToFront();
-}
-void Form1::Label13_Click() {
-    BringToFront();
-}
-void Form1::Label14_Click() {
-    BringToFront();
-}
-void Form1::Label15_Click() {
-    BringToFront();
-}
-void Form1::Picture1_Click() {
-    BringToFront();
-}
-void Form1::Picture2_Click() {
-    BringToFront();
-}
-void Form1::Picture3_Click() {
-    BringToFront();
-}
-void Form1::Picture4_Click() {
-    BringToFront();
-}
-void Form1::Picture5_Click() {
-    BringToFront();
-}
-void Form1::Picture6_Click() {
-    BringToFront();
-}
-void Form1::Picture7_Click() {
-    BringToFront();
-}
-void Form1::Picture8_Click() {
-    BringToFront();
-}
-void Form1::RichTextBox1_Click() {
-    BringToFront();
-}
-void Form1::RichTextBox2_Click() {
-    BringToFront();
-}
-void Form1::RichTextBox3_Click() {
-    BringToFront();
-}
-void Form1::RichTextBox4_Click() {
-    BringToFront();
-}
-void Form1::RichTextBox5_Click() {
-    BringToFront();
-}
-void Form1::Text1_Click() {
-    BringToFront();
-}
-void Form1::Text2_Click() {
-    BringToFront();
-}
-void Form1::Text4_Click() {
-    BringToFront();
-}
-void Form1::Text5_Click() {
-    BringToFront();
-}
-void Form1::Text6_Click() {
-    BringToFront();
-}
-void Form1::ProgressBar1_Click() {
-    BringToFront();
 }
 
 } // namespace corvane

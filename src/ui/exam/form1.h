@@ -68,44 +68,11 @@ public:
 
     // Figures.
     void Combo1_Click();
-    void Combo1_Change();
 
-    // Clicks on the other surfaces only keep the figure window and Dialog1 in front.
-    void Form_Click();
-    void Label1_Click();
-    void Label2_Click();
-    void Label3_Click();
-    void Label4_Click();
-    void Label5_Click();
-    void Label6_Click();
-    void Label7_Click();
-    void Label8_Click();
-    void Label9_Click();
-    void Label10_Click();
-    void Label11_Click();
-    void Label12_Click();
-    void Label13_Click();
-    void Label14_Click();
-    void Label15_Click();
-    void Picture1_Click();
-    void Picture2_Click();
-    void Picture3_Click();
-    void Picture4_Click();
-    void Picture5_Click();
-    void Picture6_Click();
-    void Picture7_Click();
-    void Picture8_Click();
-    void RichTextBox1_Click();
-    void RichTextBox2_Click();
-    void RichTextBox3_Click();
-    void RichTextBox4_Click();
-    void RichTextBox5_Click();
-    void Text1_Click();
-    void Text2_Click();
-    void Text4_Click();
-    void Text5_Click();
-    void Text6_Click();
-    void ProgressBar1_Click();
+    // Keeps the figure window and Dialog1 in front: every handler of the window starts with
+    // it, and it is the whole of a click on the surfaces that do nothing of their own (the
+    // window's background, kFrontOnlySurfaces of the layout) and of typing in the figure list.
+    void BringToFront();
 
     // Controls, by their designed names.
     ClickableLabel* Label1 = nullptr;  // "Tutorial"
@@ -115,7 +82,7 @@ public:
     ClickableLabel* Label5 = nullptr;  // the remaining minutes
     ClickableLabel* Label6 = nullptr;  // the bar along the top
     ClickableLabel* Label7 = nullptr;  // "Points for this Question:"
-    ClickableLabel* Label8 = nullptr;  // "1"
+    ClickableLabel* Label8 = nullptr;  // the points of the question on screen
     ClickableLabel* Label9 = nullptr;  // the rule above the countdown
     ClickableLabel* Label10 = nullptr; // "Select the correct answer from those below"
     ClickableLabel* Label11 = nullptr; // coloured squares of the layout
@@ -171,9 +138,9 @@ private:
     void BuildControls();
     void
     ConnectClicks(std::initializer_list<std::pair<ClickableLabel*, void (Form1::*)()>> handlers);
+    void ConnectFrontOnlySurfaces();
     void BuildDecorations();
     void BuildNumberList();
-    void BringToFront();
     // The common start of the handlers that need a running countdown; shows the refusal.
     bool Running();
     void AnswerButton(std::string_view letter);

@@ -139,6 +139,19 @@ consteval const ControlRow& Row(std::string_view name) {
     return RowNamed(kControls, name);
 }
 
+// The surfaces whose click does nothing of its own: it only keeps the figure window and
+// Dialog1 in front (Form1::BringToFront), as a click on the window's background does. Every
+// control without a handler of its own is here, the fifth tutorial box (Text3) too.
+inline constexpr auto kFrontOnlySurfaces = std::to_array<std::string_view>({
+    "Label1",       "Label2",       "Label3",       "Label4",       "Label5",       "Label6",
+    "Label7",       "Label8",       "Label9",       "Label10",      "Label11",      "Label12",
+    "Label13",      "Label14",      "Label15",      "Picture1",     "Picture2",     "Picture3",
+    "Picture4",     "Picture5",     "Picture6",     "Picture7",     "Picture8",     "RichTextBox1",
+    "RichTextBox2", "RichTextBox3", "RichTextBox4", "RichTextBox5", "Text1",        "Text2",
+    "Text3",        "Text4",        "Text5",        "Text6",        "ProgressBar1",
+});
+static_assert(AllNamed(kControls, kFrontOnlySurfaces));
+
 // The question-number list: three columns of 32 boxes; the rows overlap a little, as designed.
 // Box 0 is designed white, the others in the window's colour; boxes past the 75th stay blank.
 inline constexpr ControlArray kNumberBoxes{.first = {.name = "Text7",

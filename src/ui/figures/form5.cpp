@@ -3,6 +3,7 @@
 #include "form5_layout.h"
 #include "ui/common/geometry.h"
 #include "ui/common/layout_builders.h"
+#include "ui/common/window_system_background.h"
 #include "ui/session.h"
 
 #include <QEvent>
@@ -32,7 +33,14 @@ Form5::Form5(Session& session)
       session_(session) {
     NameWindow(this, form5_layout::kWindow);
     setAttribute(Qt::WA_StyledBackground);
+    // Shown after the dialog at start-up: the window manager leaves the focus where it is.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     SetBackColor(this, *form5_layout::kWindow.back);
+    // Where the window system fills the window with its colour, the backdrop paints nothing:
+    // painting would keep an image as large as the screen for one colour.
+    if (SetWindowSystemBackground(this, VbColor(*form5_layout::kWindow.back))) {
+        setUpdatesEnabled(false);
+    }
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Form5::NoteActiveWindow);
 }
 

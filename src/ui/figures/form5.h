@@ -11,7 +11,9 @@ namespace corvane {
 class Session;
 
 // The blue backdrop that covers the screen behind every other window of the program. The
-// test-selection dialog places and shows it; a click on it sends it behind the others.
+// test-selection dialog places and shows it; a click on it sends it behind the others. On X11
+// the X server fills it with its colour and the program paints nothing of it, so that a large
+// screen costs no image of its size; elsewhere it paints itself.
 //
 // It asks the window manager to keep it below the other windows. Some window managers
 // (openbox) still put a full-screen window over every other while it has the focus, and ignore

@@ -11,6 +11,7 @@
 #include "core/results/review_question.h"
 #include "form2_layout.h"
 #include "form3.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/bank_text.h"
 #include "ui/common/clickable_label.h"
 #include "ui/common/focus_frame.h"
@@ -95,6 +96,16 @@ Form2::Form2(Session& session) : session_(session) {
     for (std::size_t k = 1; k < tabOrder.size(); ++k) {
         setTabOrder(tabOrder[k - 1], tabOrder[k]);
     }
+    // A reader meets the rows from row 1 down, as Tab does, each from its number to its bank
+    // number.
+    QList<QWidget*> readingOrder;
+    for (std::size_t r = 0; r < kRows; ++r) {
+        readingOrder << Text2[r] << Text1[r];
+        for (std::size_t c = 0; c < kText3Columns.size(); ++c) {
+            readingOrder << Text3[c * kRows + r];
+        }
+    }
+    SetReadingOrder(this, readingOrder);
     for (ClickableLabel* cell : Text1) {
         cell->setToolTip(QString::fromLatin1(kRowHint));
     }

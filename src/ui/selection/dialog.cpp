@@ -96,12 +96,13 @@ Dialog::Dialog(Session& session) : session_(session) {
 }
 
 void Dialog::Form_Load() {
-    ShowBackdrop();
+    Form5& backdrop = PlaceBackdrop();
     ProgramState& state = session_.state();
     const std::string primary = bank_paths::PrimaryList();
     try {
         ReadCategoryFile(state.selection.AreaList, session_.root(), primary);
     } catch (const BankError& error) {
+        ShowBackdrop(backdrop);
         session_.platform().Message("Corvane cannot start: the list of subject areas " +
                                     session_.root().Native(primary).string() +
                                     " could not be read (" + Reason(error) + ").");
@@ -118,14 +119,22 @@ void Dialog::Form_Load() {
         move(screen->geometry().center() - rect().center());
     }
     show();
+    ShowBackdrop(backdrop);
 }
 
-void Dialog::ShowBackdrop() {
+// The backdrop is made (and on X11 its window created) before the dialog's window, and shown
+// after it: filling the whole screen does not hold up the window the candidate works in.
+Form5& Dialog::PlaceBackdrop() {
     Form5& backdrop = session_.LoadForm5();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         backdrop.setGeometry(screen->geometry());
     }
+    return backdrop;
+}
+
+void Dialog::ShowBackdrop(Form5& backdrop) {
     backdrop.show();
+    backdrop.lower();
 }
 
 void Dialog::Combo1_Click() {

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace corvane {
 
+class Form5;
 class Session;
 
 // "Test Selection", the program's first window: the subject areas in Combo1, the tests of the
@@ -39,7 +40,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ShowBackdrop();
+    Form5& PlaceBackdrop();
+    void ShowBackdrop(Form5& backdrop);
     void ConfirmTest();
     // The text of List1: the selected test, or nothing.
     std::string SelectedTest() const;

@@ -48,6 +48,15 @@ TEST(TotalPoints, StopsAtTheFirstEmptyLevel) {
     EXPECT_EQ(ComputeTotalPoints(*exam), 3);
 }
 
+TEST(QuestionPointsText, IsTheQuestionsOwnPointsAsAPlainNumber) {
+    const auto exam = Paper({"1", " 2 ", "3.0", "1.5", "two"});
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < 5; ++i) {
+        shown.push_back(QuestionPointsText(*exam, i));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "1.5", "two"}));
+}
+
 struct RefusalCase {
     const char* name;
     std::vector<std::string> points;

@@ -2,6 +2,7 @@
 #include "tests/ui/keys.h"
 #include "ui/common/clickable_label.h"
 #include "ui/common/qt_platform.h"
+#include "ui/exam/dialog1.h"
 #include "ui/exam/dialog4.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace corvane::test {
@@ -114,12 +116,8 @@ TEST_F(Form1AccessibilityTest, LabelButtonsPressThroughTheirAccessibleAction) {
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(exam().CurrentQuestion, 2);
 
-    for (QWidget* finish :
-         {static_cast<QWidget*>(form.Label17), static_cast<QWidget*>(form.Label19),
-          static_cast<QWidget*>(form.Picture9)}) {
-        EXPECT_EQ(Name(finish), "Finish");
-        EXPECT_EQ(Accessible(finish)->role(), QAccessible::Button);
-    }
+    EXPECT_EQ(Name(form.Label17), "Finish");
+    EXPECT_EQ(Accessible(form.Label17)->role(), QAccessible::Button);
     EXPECT_EQ(Name(form.Label20), "Previous Question");
     EXPECT_EQ(Name(form.Label21), "Next Question");
     EXPECT_EQ(Accessible(form.Label6)->role(), QAccessible::StaticText);
@@ -127,6 +125,42 @@ TEST_F(Form1AccessibilityTest, LabelButtonsPressThroughTheirAccessibleAction) {
                      ->actionInterface()
                      ->actionNames()
                      .contains(QAccessibleActionInterface::pressAction()));
+}
+
+// Start and Finish are one button each, the minutes one value named by its legend: the other
+// halves, the picture beside Finish and the legend are not among the window's controls a
+// reader meets, and still take their clicks.
+TEST_F(Form1AccessibilityTest, StartFinishAndTheMinutesAreEachOneControlToAReader) {
+    WritePaper(3);
+    Form1& form = Open();
+    QAccessibleInterface* window = Accessible(&form);
+    QList<QObject*> controls;
+    QStringList names;
+    for (int k = 0; k < window->childCount(); ++k) {
+        QAccessibleInterface* control = window->child(k);
+        ASSERT_NE(control, nullptr) << k;
+        EXPECT_EQ(window->indexOfChild(control), k);
+        controls << control->object();
+        names << control->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names.count("Start"), 1);
+    EXPECT_EQ(names.count("Finish"), 1);
+    EXPECT_EQ(names.count("Minutes Remaining"), 1);
+    EXPECT_TRUE(controls.contains(form.Label16));
+    EXPECT_TRUE(controls.contains(form.Label17));
+    EXPECT_TRUE(controls.contains(form.Label5));
+    for (QWidget* part :
+         {static_cast<QWidget*>(form.Label18), static_cast<QWidget*>(form.Label19),
+          static_cast<QWidget*>(form.Picture9), static_cast<QWidget*>(form.Label2)}) {
+        EXPECT_FALSE(controls.contains(part)) << part->objectName().toStdString();
+        EXPECT_EQ(window->indexOfChild(Accessible(part)), -1);
+    }
+
+    QTest::mouseClick(form.Label18, Qt::LeftButton);
+    EXPECT_EQ(exam().TestStarted, 1);
+    QTest::mouseClick(form.Picture9, Qt::LeftButton);
+    ASSERT_NE(session.dialog1(), nullptr);
+    EXPECT_TRUE(session.dialog1()->isVisible());
 }
 
 TEST_F(Form1AccessibilityTest, TheRemainingMinutesAreAValue) {

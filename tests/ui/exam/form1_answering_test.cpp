@@ -213,5 +213,29 @@ TEST_F(Form1AnsweringTest, NumberBoxesShowAnsweredLeftAndCurrentQuestions) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+class Form1PointsTest : public ExamFixture {};
+
+// "Points for this Question:" tells the points of the question on screen, however it was
+// reached; before Start it keeps its designed "1".
+TEST_F(Form1PointsTest, ThePointsLabelShowsThePointsOfTheQuestionOnScreen) {
+    WritePaper({FixtureQuestion(1, "2"), FixtureQuestion(2, "3"), FixtureQuestion(3, "1"),
+                FixtureQuestion(4, " 3 ")});
+    Form1& form = Open();
+    QStringList shown{form.Label8->text()};
+    const auto click = [&](QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        shown << form.Label8->text();
+    };
+    click(form.Label16);  // Start: question 1
+    click(form.Label21);  // Next: 2
+    click(form.Label21);  // 3
+    click(form.Command2); // an answer shows question 3 again
+    click(form.Text7[3]); // 4
+    click(form.Label20);  // Previous: 3
+    click(form.Text7[0]); // 1
+    EXPECT_EQ(shown, (QStringList{"1", "2", "3", "1", "1", "3", "1", "2"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 } // namespace
 } // namespace corvane::test

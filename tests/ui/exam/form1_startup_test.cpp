@@ -3,10 +3,16 @@
 #include "tests/support/case_name.h"
 #include "ui/common/clickable_label.h"
 #include "ui/common/geometry.h"
+#include "ui/exam/dialog1.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
+#include <array>
 
 namespace corvane::test {
 namespace {
@@ -168,19 +174,70 @@ TEST_F(Form1StartupTest, StartFlashesUntilTheExamStartsAndThenTheFlashStops) {
     EXPECT_FALSE(form.Timer2->isActive());
 }
 
-TEST_F(Form1StartupTest, OtherSurfacesOnlyKeepTheSmallWindowsInFront) {
+// Counts the times a window is brought to the front.
+class RaiseCounter : public QObject {
+public:
+    int raises = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        raises += event->type() == QEvent::ZOrderChange ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The surfaces of the exam window whose click does nothing but keep the figure window and the
+// finish confirmation in front.
+constexpr std::array kFrontOnly = {
+    "Label1",       "Label2",       "Label3",       "Label4",       "Label5",      "Label6",
+    "Label7",       "Label8",       "Label9",       "Label10",      "Label11",     "Label12",
+    "Label13",      "Label14",      "Label15",      "Picture1",     "Picture2",    "Picture3",
+    "Picture4",     "Picture5",     "Picture6",     "Picture7",     "Picture8",    "RichTextBox1",
+    "RichTextBox2", "RichTextBox3", "RichTextBox4", "RichTextBox5", "Text1",       "Text2",
+    "Text3",        "Text4",        "Text5",        "Text6",        "ProgressBar1"};
+
+TEST_F(Form1StartupTest, OtherSurfacesOnlyKeepTheConfirmationInFront) {
     WritePaper(2);
-    Form1& form = Open();
-    form.Label1_Click();
-    form.RichTextBox3_Click();
-    form.Text2_Click();
-    form.ProgressBar1_Click();
-    form.Form_Click();
-    form.Combo1_Change();
+    Form1& form = OpenAndStart();
+    form.Label17_Click(); // Finish with time left: Dialog1 asks
+    Dialog1* confirmation = session.dialog1();
+    ASSERT_NE(confirmation, nullptr);
+    ASSERT_TRUE(confirmation->isVisible());
+    RaiseCounter counter;
+    confirmation->installEventFilter(&counter);
+
+    for (const char* name : kFrontOnly) {
+        auto* surface = form.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(surface, nullptr) << name;
+        if (auto* pane = qobject_cast<QAbstractScrollArea*>(surface)) {
+            surface = pane->viewport();
+        }
+        const int before = counter.raises;
+        QTest::mouseClick(surface, Qt::LeftButton);
+        EXPECT_EQ(counter.raises, before + 1) << name;
+    }
+    // The window's own background, between the number list and the question.
+    int before = counter.raises;
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(Twips(1800), Twips(2500)));
+    EXPECT_EQ(counter.raises, before + 1);
+    // Typing in the figure list selects nothing.
+    before = counter.raises;
+    QTest::keyClicks(form.Combo1->lineEdit(), "x");
+    EXPECT_EQ(counter.raises, before + 1);
+
     EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(confirmation->isVisible());
     EXPECT_EQ(session.form4(), nullptr);
-    EXPECT_EQ(session.dialog1(), nullptr);
-    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_EQ(exam().CurrentQuestion, 0);
+    EXPECT_EQ(exam().CandidateAnswer[0], "");
+    EXPECT_EQ(exam().TagState[0], 0);
+    EXPECT_TRUE(form.Timer1->isActive());
+
+    // A control with a handler of its own brings them to the front once, in that handler.
+    before = counter.raises;
+    QTest::mouseClick(form.Label22, Qt::LeftButton);
+    EXPECT_EQ(exam().TagState[0], kTagged);
+    EXPECT_EQ(counter.raises, before + 1);
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "core/bank/bank_paths.h"
 #include "result_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/ui/screenshot.h"
 #include "ui/common/geometry.h"
+#include "ui/common/qt_platform.h"
 #include "ui/exam/dialog1.h"
 #include "ui/figures/form4.h"
 #include "ui/selection/dialog.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -216,6 +221,40 @@ TEST_F(Form2Test, ClosingTheWindowAndSayingYesEndsTheExaminationLikeEnd) {
     EXPECT_EQ(session.form2(), nullptr);
     ASSERT_NE(session.dialog(), nullptr);
     EXPECT_TRUE(session.dialog()->isVisible());
+}
+
+// The real question box, as the candidate meets it on closing the result window: centred on
+// it, No the default, so that Enter or Escape keeps the result (docs/result-window-close.png).
+TEST_F(Form2Test, TheRealQuestionOpensCentredOnTheResultWindowAndKeepsTheResultByDefault) {
+    Form2& form = SitAndMark("rr");
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QRect box;
+    QString text;
+    bool noIsDefault = false;
+    QPixmap picture;
+    QTimer::singleShot(0, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!question) {
+            return;
+        }
+        box = question->frameGeometry();
+        text = question->text();
+        noIsDefault = question->defaultButton() == question->button(QMessageBox::No);
+        picture = form.grab();
+        QPainter(&picture).drawPixmap(question->geometry().topLeft() - form.geometry().topLeft(),
+                                      question->grab());
+        QTest::keyClick(question, Qt::Key_Return);
+    });
+    QtPlatform real;
+    EXPECT_FALSE(real.Ask("End this examination? Its result will be gone."));
+    EXPECT_EQ(text, "End this examination? Its result will be gone.");
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_LE((box.center() - form.frameGeometry().center()).manhattanLength(), 4);
+    if (const QString path = ScreenshotPath(QStringLiteral("result-window-close.png"));
+        !path.isEmpty()) {
+        EXPECT_TRUE(picture.save(path, "PNG"));
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace corvane::test {
 namespace {
@@ -117,6 +118,33 @@ TEST_F(ResultKeysTest, EachRowTellsAScreenReaderItsQuestionAndResult) {
     EXPECT_EQ(Name(form.Text1[0]), "Question 28, Wrong, topic Met, bank number 28");
     EXPECT_EQ(Name(form.Text1[1]), "Question 29, No Attempt, topic Met, bank number 29");
     EXPECT_EQ(Name(form.Text1[2]), "Empty row");
+}
+
+// The rows are made from the bottom up, so that each stands in front of the row below; a
+// reader still meets them from row 1 down, each from its number to its bank number.
+TEST_F(ResultKeysTest, AReaderMeetsTheRowsInReadingOrder) {
+    Form2& form = SitAndMark("rw");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(window, nullptr);
+    const auto place = [&](QWidget* cell) {
+        return window->indexOfChild(QAccessible::queryAccessibleInterface(cell));
+    };
+    std::vector<int> places;
+    for (std::size_t r = 0; r < form.Text1.size(); ++r) {
+        for (QWidget* cell :
+             {static_cast<QWidget*>(form.Text2[r]), static_cast<QWidget*>(form.Text1[r]),
+              static_cast<QWidget*>(form.Text3[r]), static_cast<QWidget*>(form.Text3[27 + r]),
+              static_cast<QWidget*>(form.Text3[54 + r])}) {
+            places.push_back(place(cell));
+            ASSERT_EQ(window->child(places.back())->object(), cell);
+        }
+    }
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+    EXPECT_EQ(places.back() - places.front() + 1, static_cast<int>(places.size()));
+    EXPECT_LT(place(form.Label15), places.front()); // the headings come first
+    // What is painted is as before: row 1 stands in front of row 2.
+    const QObjectList children = form.children();
+    EXPECT_GT(children.indexOf(form.Text1[0]), children.indexOf(form.Text1[1]));
 }
 
 TEST_F(ResultKeysTest, TheReferencesWindowOpensItsListsWithQAndAAndClosesWithEscape) {

@@ -1,6 +1,6 @@
 #include "authoring/bank_writer.h"
-#include "bank_snapshot.h"
 #include "core/bank/bank_paths.h"
+#include "tests/support/bank_snapshot.h"
 #include "tests/support/case_name.h"
 #include "tests/ui/sample_bank_fixture.h"
 #include "ui/common/clickable_label.h"

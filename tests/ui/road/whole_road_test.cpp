@@ -1,5 +1,5 @@
-#include "bank_snapshot.h"
 #include "core/exam/countdown.h"
+#include "tests/support/bank_snapshot.h"
 #include "tests/ui/sample_bank_fixture.h"
 #include "ui/common/clickable_label.h"
 #include "ui/figures/form4.h"

@@ -1,8 +1,10 @@
 #include "tools/corvane-bank/check/check_context.h"
 
 #include "core/bank/bank_error.h"
+#include "core/bank/bank_rules.h"
 #include "core/bank/descramble_text.h"
 #include "core/bank/read_whole_file.h"
+#include "tools/corvane-bank/check/rule_wording.h"
 #include "tools/corvane-bank/commands/tool_output.h"
 
 #include <cstdio>
@@ -41,6 +43,17 @@ void CheckContext::ReportUnclosedQuote(const FieldReader& reader) {
     if (reader.SawUnclosedQuote()) {
         Add(reader.path(), "a quoted field has no closing quote");
     }
+}
+
+bool CheckContext::CheckPlainName(const std::string& path, std::size_t line,
+                                  const std::string& what, const std::string& name) {
+    if (IsPlainName(name)) {
+        return true;
+    }
+    Add(path + ":" + std::to_string(line), what + " " + Quoted(name) + " is not " +
+                                               PlainNameRule() +
+                                               ": the program finds no file of that name");
+    return false;
 }
 
 std::optional<std::string> CheckContext::ReadFirstField(const std::string& path) {

@@ -36,6 +36,10 @@ public:
     // The file's fields; nothing (and the problem) when it does not read.
     std::optional<FieldReader> OpenFields(const std::string& path);
     void ReportUnclosedQuote(const FieldReader& reader);
+    // False, and the problem at that line of the file, for a name read from the bank that is
+    // not one plain name: the program finds no file of that name (what: "area name", ...).
+    bool CheckPlainName(const std::string& path, std::size_t line, const std::string& what,
+                        const std::string& name);
     // The first field of a file of one value; nothing (and the problem) when it does not read.
     std::optional<std::string> ReadFirstField(const std::string& path);
     // A scrambled text file, descrambled; nothing (and the problem) when it does not read.

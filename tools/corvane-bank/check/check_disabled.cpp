@@ -37,10 +37,12 @@ void CheckDisabledList(CheckContext& check) {
         while (!reader->AtEnd()) {
             ++record;
             const int bankNo = reader->ReadInt16();
+            const std::size_t line = reader->Line();
             const std::string setName = reader->ReadText();
             if (bankNo == kDisabledListEnd && endOfList == 0) {
                 endOfList = record;
-            } else if (endOfList == 0 && !QuestionExists(check.root(), setName, bankNo)) {
+            } else if (endOfList == 0 && check.CheckPlainName(path, line, "set name", setName) &&
+                       !QuestionExists(check.root(), setName, bankNo)) {
                 check.Add(path, "record " + std::to_string(record) + " names question " +
                                     std::to_string(bankNo) + " of set " + Quoted(setName) +
                                     ", which is not in the bank");

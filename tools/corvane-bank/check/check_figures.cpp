@@ -35,10 +35,11 @@ bool FigureResolves(CheckContext& check, const std::string& name) {
     known->second = true;
     ++check.counts().figures;
     if (bytes.substr(0, kMaskedStart.size()) != AsText(kMaskedStart)) {
-        check.Add(path, "not masked: a stored figure begins with \"aaaa\"");
+        check.Add(path, "not masked: a stored figure begins with \"aaaa\" (corvane-bank mask "
+                        "puts the mask back)");
     }
-    // What the program shows: the file with the JPEG start bytes put back.
-    bytes.replace(0, std::min(bytes.size(), kJpegStart.size()), AsText(kJpegStart));
+    // What the program shows.
+    bytes = UnmaskFigureBytes(std::move(bytes));
     QImage picture;
     if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                               static_cast<int>(bytes.size()), "JPG")) {
@@ -62,8 +63,12 @@ void CheckFigureIndex(CheckContext& check, const std::string& path) {
             check.Add(path, "holds " + std::to_string(entry) + " of the eleven fields");
             break;
         }
+        const std::size_t line = reader->Line();
         const std::string name = reader->ReadText();
-        if (!name.empty() && !FigureResolves(check, name)) {
+        if (name.empty() || !check.CheckPlainName(path, line, "figure name", name)) {
+            continue;
+        }
+        if (!FigureResolves(check, name)) {
             check.Add(path, FigureItemLabel(entry) + " names " + Quoted(name) +
                                 ", which is not in FigFiles");
         }

@@ -7,13 +7,16 @@
 namespace corvane::tool {
 
 std::vector<std::string> CheckedList(CheckContext& check, const std::string& path,
-                                     const std::string& entries) {
+                                     const std::string& entry) {
+    const std::string entries = entry + "s";
     auto reader = check.OpenFields(path);
     if (!reader) {
         return {};
     }
     std::vector<std::string> fields;
+    std::vector<std::size_t> lines;
     while (!reader->AtEnd()) {
+        lines.push_back(reader->Line());
         fields.push_back(reader->ReadText());
     }
     check.ReportUnclosedQuote(*reader);
@@ -35,7 +38,13 @@ std::vector<std::string> CheckedList(CheckContext& check, const std::string& pat
     if (fields.empty()) {
         check.Add(path, "lists no " + entries);
     }
-    return fields;
+    std::vector<std::string> plain;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (check.CheckPlainName(path, lines[i], entry + " name", fields[i])) {
+            plain.push_back(fields[i]);
+        }
+    }
+    return plain;
 }
 
 } // namespace corvane::tool

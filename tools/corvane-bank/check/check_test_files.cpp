@@ -65,12 +65,13 @@ bool CheckQuestionLinks(CheckContext& check, const std::string& area, const std:
                 return false;
             }
             reader->ReadInt16();
+            const std::size_t line = reader->Line();
             std::string setName = reader->ReadText();
             const int bankNo = reader->ReadInt16();
             reader->ReadInt16();
             if (setName.empty() && endOfList == 0) {
                 endOfList = record;
-            } else if (endOfList == 0) {
+            } else if (endOfList == 0 && check.CheckPlainName(path, line, "set name", setName)) {
                 links.push_back({std::move(setName), bankNo});
             }
         }

@@ -23,6 +23,10 @@ std::string AnswerLetterChoices() {
     return choices;
 }
 
+std::string PlainNameRule() {
+    return "one plain name (not empty; no \"/\", \"\\\", \":\", \"..\" or control character)";
+}
+
 std::string Range(int lowest, int highest) {
     return std::to_string(lowest) + " to " + std::to_string(highest);
 }

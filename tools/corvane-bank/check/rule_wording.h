@@ -11,6 +11,8 @@ namespace corvane::tool {
 std::string LevelChoices();
 // "a, b, c, d".
 std::string AnswerLetterChoices();
+// What a name that becomes part of a path must be (IsPlainName).
+std::string PlainNameRule();
 // "1 to 5".
 std::string Range(int lowest, int highest);
 // "1st", "2nd", "501st", "512th".

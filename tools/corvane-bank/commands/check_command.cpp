@@ -24,7 +24,7 @@ void CheckTest(CheckContext& check, const std::string& area, const std::string& 
 
 void CheckArea(CheckContext& check, const std::string& area) {
     ++check.counts().areas;
-    for (const std::string& test : CheckedList(check, bank_paths::CategoryFile(area), "tests")) {
+    for (const std::string& test : CheckedList(check, bank_paths::CategoryFile(area), "test")) {
         CheckTest(check, area, test);
     }
 }
@@ -33,7 +33,7 @@ void CheckArea(CheckContext& check, const std::string& area) {
 
 CheckCounts CheckBank(const DataRoot& root, Problems& problems) {
     CheckContext check(root, problems);
-    for (const std::string& area : CheckedList(check, bank_paths::PrimaryList(), "areas")) {
+    for (const std::string& area : CheckedList(check, bank_paths::PrimaryList(), "area")) {
         CheckArea(check, area);
     }
     CheckDisabledList(check);

@@ -6,6 +6,7 @@
 #include "tools/corvane-bank/commands/export_command.h"
 #include "tools/corvane-bank/commands/extract_command.h"
 #include "tools/corvane-bank/commands/import_command.h"
+#include "tools/corvane-bank/commands/mask_command.h"
 #include "tools/corvane-bank/commands/scramble_command.h"
 #include "tools/corvane-bank/commands/show_command.h"
 
@@ -22,11 +23,12 @@ struct Command {
     int (*run)(const QStringList& arguments, ToolOutput& output);
 };
 
-constexpr std::array<Command, 9> kCommands = {{
+constexpr std::array<Command, 10> kCommands = {{
     {"build", "build SOURCE OUT      compile a bank source into a bank", &BuildCommand},
     {"check", "check ROOT            find every problem of a bank on disk", &CheckCommand},
     {"extract", "extract ROOT SOURCE   write a bank on disk back as a readable source",
      &ExtractCommand},
+    {"mask", "mask ROOT             put the mask back on figures found unmasked", &MaskCommand},
     {"show", "show ROOT SET N       print one question descrambled", &ShowCommand},
     {"scramble", "scramble FILE         scramble a plain text into a question file",
      &ScrambleCommand},

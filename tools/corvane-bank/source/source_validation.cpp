@@ -33,20 +33,15 @@ std::string NotWholeInRange(const std::string& text, int lowest, int highest) {
 }
 
 std::string NameProblem(const std::string& name) {
-    if (name.empty()) {
-        return "a name cannot be empty";
-    }
-    if (name == "." || name == "..") {
-        return "a name cannot be . or ..";
-    }
+    // Stricter than the program, which needs only a plain name: a source's names must also
+    // make files on every system.
     for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            return "a name cannot hold a control character";
-        }
         if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) {
             return std::string("a name cannot hold the character ") + c;
         }
+    }
+    if (!IsPlainName(name) || name == ".") {
+        return "a name must be " + PlainNameRule();
     }
     if (name.front() == ' ' || name.back() == ' ' || name.back() == '.') {
         return "a name cannot begin or end with a blank, nor end with a dot";

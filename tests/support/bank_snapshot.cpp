@@ -1,4 +1,4 @@
-#include "bank_snapshot.h"
+#include "tests/support/bank_snapshot.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,0 +1,101 @@
+#include "tools/corvane-bank/commands/mask_command.h"
+
+#include "core/bank/bank_error.h"
+#include "core/bank/read_whole_file.h"
+#include "core/figures/figure_masking.h"
+#include "tools/corvane-bank/commands/command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace corvane::tool {
+
+namespace {
+
+// Writes the mask over the first four bytes of an existing file, in place: the rest of the
+// file, its permissions and its links stay as they are.
+bool WriteMask(const std::filesystem::path& file) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "r+b"),
+                                                                 &std::fclose);
+    return stream &&
+           std::fwrite(kMaskedStart.data(), 1, kMaskedStart.size(), stream.get()) ==
+               kMaskedStart.size() &&
+           std::fflush(stream.get()) == 0;
+}
+
+std::vector<std::filesystem::path> FigureFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".jpg") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace
+
+int MaskCommand(const QStringList& arguments, ToolOutput& output) {
+    CommandLine line(
+        QStringLiteral("mask"),
+        QStringLiteral(
+            "Puts the mask back on every figure in ROOT/FigFiles that is found unmasked (a\n"
+            "JFIF picture as it is, which the program also shows), and names each file it\n"
+            "changed. Masked figures and every other file stay as they are; a figure that is\n"
+            "neither masked nor a JFIF picture, or that is a link, is named and left alone.\n"
+            "Exit code 0 when every figure is masked afterwards, 1 otherwise."));
+    line.Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
+    int exitCode = kSuccess;
+    if (!line.Parse(arguments, output, exitCode)) {
+        return exitCode;
+    }
+    const std::filesystem::path root = NativePath(line.Value(0));
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) {
+        output.err << "corvane-bank mask: " << ShownPath(root) << " is not a folder\n";
+        return kBadUsage;
+    }
+
+    std::size_t masked = 0;
+    std::size_t left = 0;
+    for (const std::filesystem::path& file : FigureFiles(root / "FigFiles")) {
+        const std::string shown = ShownPath(file.lexically_relative(root));
+        const auto leave = [&](const std::string& why) {
+            output.err << shown << ": " << why << ", left as it is\n";
+            ++left;
+        };
+        if (std::filesystem::is_symlink(file, error)) {
+            leave("a link (mask the file it leads to in its own bank)");
+            continue;
+        }
+        std::string bytes;
+        try {
+            bytes = ReadWholeNativeFile(file, shown);
+        } catch (const BankError& e) {
+            leave(Reason(e));
+            continue;
+        }
+        const std::string_view start = std::string_view(bytes).substr(0, kMaskedStart.size());
+        if (start == AsText(kMaskedStart)) {
+            continue;
+        }
+        if (start != AsText(kJpegStart)) {
+            leave("neither masked nor a JFIF picture");
+            continue;
+        }
+        if (!WriteMask(file)) {
+            leave("cannot be written");
+            continue;
+        }
+        output.out << "masked " << shown << "\n";
+        ++masked;
+    }
+    output.out << Count(masked, "figure", "figures") << " masked\n";
+    return left == 0 ? kSuccess : kFailure;
+}
+
+} // namespace corvane::tool
