@@ -112,6 +112,12 @@ TEST(MoodleXml, ReadsThePlatformsExportWithItsPictureAndRefusesTheTrueFalseQuest
     EXPECT_EQ(Mapped(file.questions[9], choices).texts.points, "4");
     // Without a tag naming a level the command line's level stands.
     EXPECT_EQ(Mapped(file.questions[8], choices).texts.level, "Low");
+
+    // A file embedded beside a text that does not show it has no place; it is listed.
+    const ExchangeFile unshown = ReadMoodleXml(
+        "<quiz><question type=\"multichoice\"><questiontext format=\"html\"><text>Q</text>"
+        "<file name=\"x.png\" encoding=\"base64\">AAAA</file></questiontext></question></quiz>");
+    EXPECT_EQ(unshown.dropped, std::vector<std::string>{"1 embedded file that no text shows"});
 }
 
 TEST(Gift, ReadsCommentsTitlesEscapesAndFormatsAndRefusesTheTrueFalseQuestion) {

@@ -257,6 +257,7 @@ private:
             for (const FormattedText* text : TextsOf(raw)) {
                 ShownText shown =
                     Shown(*text, IsHtml(*text) ? &read[text->html] : nullptr, question.refusal);
+                unshownFiles_ += Unshown(*text, shown);
                 if (text == &raw.text) {
                     question.text = std::move(shown.text);
                 } else if (text == &raw.feedback) {
@@ -272,6 +273,10 @@ private:
             }
             file_.questions.push_back(std::move(question));
         }
+        if (unshownFiles_ > 0) {
+            file_.dropped.push_back(std::to_string(unshownFiles_) + " embedded file" +
+                                    (unshownFiles_ == 1 ? "" : "s") + " that no text shows");
+        }
     }
 
     // The question text, the general feedback and the answers, in this order.
@@ -285,7 +290,7 @@ private:
 
     // The text, and the embedded files its pictures show. A picture that is not among them (an
     // address elsewhere) cannot come along: the question is refused.
-    static ShownText Shown(const FormattedText& formatted, HtmlText* read, std::string& refusal) {
+    ShownText Shown(const FormattedText& formatted, HtmlText* read, std::string& refusal) {
         ShownText shown;
         if (!formatted.problem.empty() && refusal.empty()) {
             refusal = formatted.problem;
@@ -311,11 +316,24 @@ private:
         return shown;
     }
 
+    // Embedded files that no picture of their text shows.
+    static int Unshown(const FormattedText& formatted, const ShownText& shown) {
+        int unshown = 0;
+        for (const EmbeddedFile& file : formatted.files) {
+            unshown += std::none_of(shown.pictures.begin(), shown.pictures.end(),
+                                    [&](const EmbeddedFile& p) { return p.name == file.name; })
+                           ? 1
+                           : 0;
+        }
+        return unshown;
+    }
+
     QXmlStreamReader xml_;
     HtmlReadingQueue htmls_;
     std::vector<RawQuestion> raw_;
     ExchangeFile file_;
     int answerFeedback_ = 0;
+    int unshownFiles_ = 0;
 };
 
 } // namespace
