@@ -4,6 +4,7 @@
 
 #include <QXmlStreamReader>
 #include <map>
+#include <optional>
 
 namespace corvane::tool {
 
@@ -35,7 +36,7 @@ const std::map<QString, std::string>& OtherTypes() {
 struct FormattedText {
     QString format;
     QString text;
-    std::size_t html = 0; // its place in the reading queue, for HTML
+    std::optional<std::size_t> html; // its place in the reading queue, once queued as HTML
     std::vector<EmbeddedFile> files;
     std::string problem; // an embedded file that does not decode
 };
@@ -255,8 +256,9 @@ private:
             ExchangeQuestion& question = raw.question;
             std::size_t answer = 0;
             for (const FormattedText* text : TextsOf(raw)) {
+                // A text the question does not have was never queued: it stays empty.
                 ShownText shown =
-                    Shown(*text, IsHtml(*text) ? &read[text->html] : nullptr, question.refusal);
+                    Shown(*text, text->html ? &read[*text->html] : nullptr, question.refusal);
                 unshownFiles_ += Unshown(*text, shown);
                 if (text == &raw.text) {
                     question.text = std::move(shown.text);
