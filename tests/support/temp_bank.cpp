@@ -21,6 +21,12 @@ std::filesystem::path FreshFolder() {
 
 TempBank::TempBank() : writer_(DataRoot(FreshFolder())) {}
 
+void TempBank::CopyFrom(const std::filesystem::path& bank) const {
+    std::filesystem::copy(bank, root().native(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+}
+
 TempBank::~TempBank() {
     std::error_code ignored;
     std::filesystem::remove_all(root().native(), ignored);

@@ -18,6 +18,8 @@ public:
 
     const DataRoot& root() const { return writer_.root(); }
     const BankWriter& writer() const { return writer_; }
+    // Copies every file and folder of another bank in (the built sample bank, say).
+    void CopyFrom(const std::filesystem::path& bank) const;
     std::filesystem::path Native(const std::string& windowsPath) const {
         return root().Native(windowsPath);
     }

@@ -19,9 +19,7 @@ protected:
 #ifndef CORVANE_SAMPLE_BANK
         GTEST_SKIP() << "this build has no sample bank";
 #else
-        std::filesystem::copy(CORVANE_SAMPLE_BANK, bank.root().native(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        bank.CopyFrom(CORVANE_SAMPLE_BANK);
         stored = SnapshotOf(bank.root().native());
 #endif
     }

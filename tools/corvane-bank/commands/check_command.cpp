@@ -54,14 +54,12 @@ int CheckCommand(const QStringList& arguments, ToolOutput& output) {
     if (!line.Parse(arguments, output, exitCode)) {
         return exitCode;
     }
-    const std::filesystem::path root = NativePath(line.Value(0));
-    std::error_code error;
-    if (!std::filesystem::is_directory(root, error)) {
-        output.err << "corvane-bank check: " << ShownPath(root) << " is not a folder\n";
+    const std::optional<std::filesystem::path> root = line.ExistingFolder(0, output);
+    if (!root) {
         return kBadUsage;
     }
     Problems problems;
-    const CheckCounts counts = CheckBank(DataRoot(root), problems);
+    const CheckCounts counts = CheckBank(DataRoot(*root), problems);
     for (const std::string& problem : problems.lines()) {
         output.out << problem << "\n";
     }

@@ -50,4 +50,16 @@ bool CommandLine::Parse(const QStringList& arguments, ToolOutput& output, int& e
     return true;
 }
 
+std::optional<std::filesystem::path> CommandLine::ExistingFolder(int index,
+                                                                 ToolOutput& output) const {
+    const std::filesystem::path folder = NativePath(Value(index));
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        output.err << "corvane-bank " << name_.toStdString() << ": " << ShownPath(folder)
+                   << " is not a folder\n";
+        return std::nullopt;
+    }
+    return folder;
+}
+
 } // namespace corvane::tool

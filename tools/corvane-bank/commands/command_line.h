@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <filesystem>
+#include <optional>
 
 namespace corvane::tool {
 
@@ -24,6 +26,8 @@ public:
 
     // The arguments after the subcommand's name.
     QString Value(int index) const { return parser_.positionalArguments().at(index + 1); }
+    // The argument as an existing folder; nothing, having said so, when it is not one.
+    std::optional<std::filesystem::path> ExistingFolder(int index, ToolOutput& output) const;
     bool IsSet(const QCommandLineOption& option) const { return parser_.isSet(option); }
     QString OptionValue(const QCommandLineOption& option) const { return parser_.value(option); }
 

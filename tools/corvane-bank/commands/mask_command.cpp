@@ -53,21 +53,20 @@ int MaskCommand(const QStringList& arguments, ToolOutput& output) {
     if (!line.Parse(arguments, output, exitCode)) {
         return exitCode;
     }
-    const std::filesystem::path root = NativePath(line.Value(0));
-    std::error_code error;
-    if (!std::filesystem::is_directory(root, error)) {
-        output.err << "corvane-bank mask: " << ShownPath(root) << " is not a folder\n";
+    const std::optional<std::filesystem::path> root = line.ExistingFolder(0, output);
+    if (!root) {
         return kBadUsage;
     }
 
     std::size_t masked = 0;
     std::size_t left = 0;
-    for (const std::filesystem::path& file : FigureFiles(root / "FigFiles")) {
-        const std::string shown = ShownPath(file.lexically_relative(root));
+    for (const std::filesystem::path& file : FigureFiles(*root / "FigFiles")) {
+        const std::string shown = ShownPath(file.lexically_relative(*root));
         const auto leave = [&](const std::string& why) {
             output.err << shown << ": " << why << ", left as it is\n";
             ++left;
         };
+        std::error_code error;
         if (std::filesystem::is_symlink(file, error)) {
             leave("a link (mask the file it leads to in its own bank)");
             continue;
