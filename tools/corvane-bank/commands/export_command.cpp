@@ -36,13 +36,12 @@ int ExportCommand(const QStringList& arguments, ToolOutput& output) {
                    << "\": moodle-xml or gift (see corvane-bank export --help)\n";
         return kBadUsage;
     }
-    const fs::path source = NativePath(line.Value(1));
-    const QString out = line.Value(2);
-    std::error_code error;
-    if (!fs::is_directory(source, error)) {
-        output.err << "corvane-bank export: " << ShownPath(source) << " is not a folder\n";
+    const auto folder = line.ExistingFolder(1, output);
+    if (!folder) {
         return kBadUsage;
     }
+    const fs::path& source = *folder;
+    const QString out = line.Value(2);
     BankSource bank;
     try {
         bank = ReadSourceSets(source);
