@@ -104,11 +104,7 @@ int BuildCommand(const QStringList& arguments, ToolOutput& output) {
         bank = ReadBankSource(source);
         figures = RenderFigures(bank, output);
     } catch (const SourceErrors& e) {
-        for (const std::string& error : e.lines()) {
-            output.err << error << "\n";
-        }
-        output.err << "corvane-bank build: " << Count(e.lines().size(), "mistake", "mistakes")
-                   << " in the source, nothing written\n";
+        PrintSourceMistakes(e.lines(), "build", output);
         return kFailure;
     } catch (const std::exception& e) {
         output.err << "corvane-bank build: " << e.what() << ", nothing written\n";

@@ -3,7 +3,9 @@
 #include "tools/corvane-bank/commands/build_command.h"
 #include "tools/corvane-bank/commands/check_command.h"
 #include "tools/corvane-bank/commands/compose_command.h"
+#include "tools/corvane-bank/commands/export_command.h"
 #include "tools/corvane-bank/commands/extract_command.h"
+#include "tools/corvane-bank/commands/import_command.h"
 #include "tools/corvane-bank/commands/mask_command.h"
 #include "tools/corvane-bank/commands/scramble_command.h"
 #include "tools/corvane-bank/commands/show_command.h"
@@ -21,7 +23,7 @@ struct Command {
     int (*run)(const QStringList& arguments, ToolOutput& output);
 };
 
-constexpr std::array<Command, 8> kCommands = {{
+constexpr std::array<Command, 10> kCommands = {{
     {"build", "build SOURCE OUT      compile a bank source into a bank", &BuildCommand},
     {"check", "check ROOT            find every problem of a bank on disk", &CheckCommand},
     {"extract", "extract ROOT SOURCE   write a bank on disk back as a readable source",
@@ -33,6 +35,10 @@ constexpr std::array<Command, 8> kCommands = {{
     {"unscramble", "unscramble FILE       descramble a question file", &UnscrambleCommand},
     {"compose", "compose ROOT AREA TEST  compose papers with the program's composer",
      &ComposeCommand},
+    {"import", "import FORMAT FILE SOURCE --set NAME  add a platform's questions to a source",
+     &ImportCommand},
+    {"export", "export FORMAT SOURCE OUT  write a source's questions for a platform",
+     &ExportCommand},
 }};
 
 QString Description() {

@@ -6,28 +6,11 @@
 #include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/commands/command_line.h"
 
-#include <QSaveFile>
-
 namespace corvane::tool {
 
 namespace {
 
 enum class Direction { Scramble, Unscramble };
-
-// In place: the new content goes to a temporary file beside the old one, which replaces it only
-// once it is completely written, so an interrupted run leaves the old file as it was.
-bool ReplaceFile(const QString& file, const std::string& content, ToolOutput& output) {
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly) ||
-        save.write(content.data(), static_cast<qint64>(content.size())) !=
-            static_cast<qint64>(content.size()) ||
-        !save.commit()) {
-        output.err << "corvane-bank: cannot write " << file.toStdString() << ": "
-                   << save.errorString().toStdString() << "\n";
-        return false;
-    }
-    return true;
-}
 
 int Run(Direction direction, const QStringList& arguments, ToolOutput& output) {
     const bool scramble = direction == Direction::Scramble;

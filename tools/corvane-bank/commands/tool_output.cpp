@@ -5,6 +5,7 @@
 #include "core/bank/data_root.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace corvane::tool {
 
@@ -31,6 +32,29 @@ std::string ShownBankPath(const std::string& windowsPath) {
 
 std::string Count(std::size_t count, const std::string& singular, const std::string& plural) {
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
+bool ReplaceFile(const QString& file, const std::string& content, ToolOutput& output) {
+    QSaveFile save(file);
+    if (!save.open(QIODevice::WriteOnly) ||
+        save.write(content.data(), static_cast<qint64>(content.size())) !=
+            static_cast<qint64>(content.size()) ||
+        !save.commit()) {
+        output.err << "corvane-bank: cannot write " << file.toStdString() << ": "
+                   << save.errorString().toStdString() << "\n";
+        return false;
+    }
+    return true;
+}
+
+void PrintSourceMistakes(const std::vector<std::string>& mistakes, const std::string& command,
+                         ToolOutput& output) {
+    for (const std::string& mistake : mistakes) {
+        output.err << mistake << "\n";
+    }
+    output.err << "corvane-bank " << command << ": "
+               << Count(mistakes.size(), "mistake", "mistakes")
+               << " in the source, nothing written\n";
 }
 
 std::string Reason(const BankError& error) {

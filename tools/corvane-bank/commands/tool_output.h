@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace corvane {
 class BankError;
@@ -32,6 +33,15 @@ std::string ShownBankPath(const std::string& windowsPath);
 
 // "1 area", "3 areas".
 std::string Count(std::size_t count, const std::string& singular, const std::string& plural);
+
+// Writes content as file: it goes to a temporary file beside the old one, which replaces it only
+// once it is completely written, so an interrupted run leaves the old file as it was. False
+// (with the reason printed) when it cannot be written.
+bool ReplaceFile(const QString& file, const std::string& content, ToolOutput& output);
+
+// Prints the mistakes of a bank source, one a line, and that command wrote nothing for them.
+void PrintSourceMistakes(const std::vector<std::string>& mistakes, const std::string& command,
+                         ToolOutput& output);
 
 // What a reading failure says, without the path it names.
 std::string Reason(const BankError& error);
