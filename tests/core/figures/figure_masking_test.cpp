@@ -12,6 +12,14 @@ namespace {
 
 using namespace std::string_literals;
 
+// Four start bytes and the rest of a file. (GCC 12 at -O2 takes a literal's "+" here for an
+// overlapping copy.)
+std::string Joined(std::string_view start, std::string_view rest) {
+    std::string bytes(start);
+    bytes.append(rest);
+    return bytes;
+}
+
 // A masked figure: "aaaa", then bytes of every value.
 std::string StoredFigure() {
     std::string bytes = "aaaa";
@@ -56,7 +64,7 @@ protected:
 };
 
 TEST(FigureBytesTest, MaskAndUnmaskChangeOnlyTheFirstFourBytes) {
-    const std::string jpeg = "\xFF\xD8\xFF\xE0"s + "rest of the picture";
+    const std::string jpeg = Joined(AsText(kJpegStart), "rest of the picture");
     EXPECT_EQ(MaskFigureBytes(jpeg), "aaaarest of the picture");
     EXPECT_EQ(UnmaskFigureBytes(MaskFigureBytes(jpeg)), jpeg);
     // Found unmasked: the picture as it is.
@@ -68,18 +76,18 @@ TEST(FigureBytesTest, MaskAndUnmaskChangeOnlyTheFirstFourBytes) {
 TEST_F(FigureMaskingTest, ThePictureIsUnmaskedInMemoryAndTheFileStaysAsStored) {
     const UnmaskedFigure figure = UnmaskFigureFile(bank.root(), *figures);
     EXPECT_EQ(figure.shownPath, Shown("c13"));
-    EXPECT_EQ(figure.jpeg, "\xFF\xD8\xFF\xE0"s + stored.substr(4));
+    EXPECT_EQ(figure.jpeg, Joined(AsText(kJpegStart), stored.substr(4)));
     EXPECT_EQ(Content("c13"), stored);
 }
 
 TEST_F(FigureMaskingTest, KindZeroTakesTheAnswerFigures) {
     figures->ChosenFigure = "0";
     figures->ChosenFigureKind = 0;
-    EXPECT_EQ(UnmaskFigureFile(bank.root(), *figures).jpeg, "\xFF\xD8\xFF\xE0 answer"s);
+    EXPECT_EQ(UnmaskFigureFile(bank.root(), *figures).jpeg, Joined(AsText(kJpegStart), " answer"));
 }
 
 TEST_F(FigureMaskingTest, AFileFoundUnmaskedIsReadAsItIs) {
-    const std::string plain = "\xFF\xD8\xFF\xE1"s + stored.substr(4);
+    const std::string plain = Joined("\xFF\xD8\xFF\xE1", stored.substr(4));
     bank.writer().WriteFile(bank_paths::FigureFile("c13"), plain);
     EXPECT_EQ(UnmaskFigureFile(bank.root(), *figures).jpeg, plain);
     EXPECT_EQ(Content("c13"), plain);

@@ -52,7 +52,7 @@ const ClimbingName kClimbingNames[] = {
      [](const BankWriter& w, OutsideFolder& outside) {
          const std::string area = Up(outside, 3) + "Area";
          Append(w, paths::PrimaryList(), area);
-         outside.WriteTrap("Area.txt", std::string(kTrapText) + "\r\n");
+         outside.WriteTrap("Area.txt", "TRAP-TEXT\r\n"); // a test list of kTrapText
          return Choice{area, {}};
      },
      "There are no Tests entered for this Phase."},
@@ -62,8 +62,8 @@ const ClimbingName kClimbingNames[] = {
          Append(w, paths::CategoryFile(kArea), test);
          std::filesystem::copy(w.root().Native(paths::TestFolder(kArea, kTest)),
                                outside.path() / "ClimberSet");
-         outside.WriteTrap("ClimberSet/TestData.txt",
-                           std::string(kTrapText) + "\r\n40\r\n40\r\n20\r\n1\r\n75\r\n");
+         // A definition labelled kTrapText.
+         outside.WriteTrap("ClimberSet/TestData.txt", "TRAP-TEXT\r\n40\r\n40\r\n20\r\n1\r\n75\r\n");
          outside.SetTraps(outside.path() / "ClimberSet");
          return Choice{kArea, test};
      },
