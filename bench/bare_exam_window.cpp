@@ -1,7 +1,7 @@
 #include "bare_exam_window.h"
 
 #include "ui/common/geometry.h"
-#include "ui/exam/form1_layout.h"
+#include "ui/exam/exam_window_layout.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -15,7 +15,7 @@
 
 namespace corvane::bench {
 
-using namespace form1_layout;
+using namespace exam_window_layout;
 
 namespace {
 
@@ -23,26 +23,27 @@ QString Caption(const ControlRow& row) {
     return QString::fromLatin1(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
 }
 
-bool Named(const ControlRow& row, std::string_view prefix) {
-    return row.name.starts_with(prefix);
+// The kind of control the designed form has for the row, which its designed name begins with.
+bool DesignedAs(const ControlRow& row, std::string_view kind) {
+    return row.designed.starts_with(kind);
 }
 
 // The row's widget class with its rectangle, font and caption.
 QWidget* MakeBare(QWidget* parent, const ControlRow& row) {
     QWidget* widget = nullptr;
-    if (Named(row, "RichTextBox")) {
+    if (DesignedAs(row, "RichTextBox")) {
         auto* pane = new QPlainTextEdit(parent);
         pane->setReadOnly(true);
         pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         widget = pane;
-    } else if (Named(row, "Command")) {
+    } else if (DesignedAs(row, "Command")) {
         widget = new QPushButton(Caption(row), parent);
-    } else if (Named(row, "Combo")) {
+    } else if (DesignedAs(row, "Combo")) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setEditText(Caption(row));
         widget = combo;
-    } else if (Named(row, "ProgressBar")) {
+    } else if (DesignedAs(row, "ProgressBar")) {
         widget = new QProgressBar(parent);
     } else {
         auto* label = new QLabel(Caption(row), parent);
@@ -72,14 +73,14 @@ BareExamWindow::BareExamWindow(std::vector<BareQuestion> paper)
         if (row.fore) {
             SetFore(widget, *row.fore);
         }
-        if (row.name == "RichTextBox1") {
+        if (row.role == "questionPane") {
             question_ = static_cast<QPlainTextEdit*>(widget);
-        } else if (Named(row, "RichTextBox")) {
-            panes_[static_cast<std::size_t>(row.name.back() - '2')] =
+        } else if (row.role.starts_with("answerPane")) {
+            panes_[static_cast<std::size_t>(row.role.back() - 'A')] =
                 static_cast<QPlainTextEdit*>(widget);
-        } else if (row.name == "Label4") {
+        } else if (row.role == "questionNumberLabel") {
             number_ = static_cast<QLabel*>(widget);
-        } else if (row.name == "Combo1") {
+        } else if (row.role == "figureList") {
             figures_ = static_cast<QComboBox*>(widget);
         }
     }
@@ -140,7 +141,7 @@ void BareExamWindow::MoveTo(std::size_t position) {
         figures_->clear();
         figures_->addItems(shown.figures);
         figures_->setCurrentIndex(-1);
-        figures_->setEditText(Caption(Row("Combo1")));
+        figures_->setEditText(Caption(Row("figureList")));
     }
     SetBack(boxes_[position], kCurrentBox);
 }

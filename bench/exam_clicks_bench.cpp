@@ -7,9 +7,9 @@
 #include "tests/support/recording_platform.h"
 #include "tests/support/temp_bank.h"
 #include "ui/common/bank_text.h"
-#include "ui/exam/form1.h"
-#include "ui/figures/form4.h"
-#include "ui/selection/dialog.h"
+#include "ui/exam/exam_window.h"
+#include "ui/figures/figure_window.h"
+#include "ui/selection/test_selection.h"
 #include "ui/session.h"
 
 #include <QApplication>
@@ -49,20 +49,20 @@ public:
         std::filesystem::copy(CORVANE_SAMPLE_BANK, bank.root().native(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        Dialog& dialog = session.LoadDialog();
-        dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(QString::fromLatin1(kArea)));
-        dialog.Combo1_Click();
-        const auto tests = dialog.List1->findItems(QString::fromLatin1(kTest), Qt::MatchExactly);
+        TestSelection& dialog = session.Load<TestSelection>();
+        dialog.areaList->setCurrentIndex(dialog.areaList->findText(QString::fromLatin1(kArea)));
+        dialog.OnAreaChosen();
+        const auto tests = dialog.testList->findItems(QString::fromLatin1(kTest), Qt::MatchExactly);
         if (tests.size() != 1) {
             throw std::runtime_error("the sample bank has no test " + std::string(kTest));
         }
-        dialog.List1->setCurrentItem(tests.front());
-        dialog.OKButton->click();
-        form = session.form1();
+        dialog.testList->setCurrentItem(tests.front());
+        dialog.okButton->click();
+        form = session.Get<ExamWindow>();
         if (!form) {
             throw std::runtime_error("the exam window did not open");
         }
-        form->Label16_Click();
+        form->OnStartClicked();
         while (questions < state->exam.QuestionText.size() &&
                !state->exam.QuestionText[questions].empty()) {
             ++questions;
@@ -91,7 +91,7 @@ public:
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
     test::RecordingPlatform platform;
     Session session{*state, platform, bank.root()};
-    Form1* form = nullptr;
+    ExamWindow* form = nullptr;
     std::size_t questions = 0;
     std::size_t figureQuestion = 0;
     QStringList figureItems;
@@ -101,14 +101,14 @@ public:
 private:
     void FindFigure() {
         for (std::size_t i = 0; i < questions; ++i) {
-            form->Text7_Click(static_cast<int>(i));
-            if (form->Combo1->count() > 0) {
+            form->OnNumberBoxClicked(static_cast<int>(i));
+            if (form->figureList->count() > 0) {
                 figureQuestion = i;
-                for (int item = 0; item < form->Combo1->count(); ++item) {
-                    figureItems << form->Combo1->itemText(item);
+                for (int item = 0; item < form->figureList->count(); ++item) {
+                    figureItems << form->figureList->itemText(item);
                 }
                 ChooseFigure(0);
-                const Form4* window = session.form4();
+                const FigureWindow* window = session.Get<FigureWindow>();
                 if (!window) {
                     throw std::runtime_error("the first figure did not open");
                 }
@@ -121,7 +121,7 @@ private:
                 std::ofstream(bare, std::ios::binary) << bytes;
                 figureFile = QString::fromStdString(bare.string());
                 CloseFigure();
-                form->Text7_Click(0);
+                form->OnNumberBoxClicked(0);
                 return;
             }
         }
@@ -130,11 +130,11 @@ private:
 
 public:
     void ChooseFigure(int index) {
-        form->Combo1->setCurrentIndex(index);
-        emit form->Combo1->activated(index);
+        form->figureList->setCurrentIndex(index);
+        emit form->figureList->activated(index);
     }
     void CloseFigure() {
-        if (Form4* window = session.form4()) {
+        if (FigureWindow* window = session.Get<FigureWindow>()) {
             window->close();
         }
     }
@@ -222,7 +222,7 @@ void Paired(benchmark::State& state, const std::string& name, const Click& exam,
 
 // Both windows on the first question, painted.
 void BothOnTheFirstQuestion(ExamBench& exam, BareExamWindow& bare) {
-    exam.form->Text7_Click(0);
+    exam.form->OnNumberBoxClicked(0);
     bare.MoveTo(0);
     Settle();
 }
@@ -238,10 +238,10 @@ void Next(benchmark::State& state) {
     Paired(state, "ExamWindow/Next",
            {[&] {
                 if (examAtEnd()) {
-                    exam.form->Text7_Click(0);
+                    exam.form->OnNumberBoxClicked(0);
                 }
             },
-            [&] { exam.form->Label21_Click(); }},
+            [&] { exam.form->OnNextClicked(); }},
            {[&] {
                 if (position + 1 == exam.questions) {
                     bare.MoveTo(position = 0);
@@ -264,7 +264,7 @@ void NumberBox(benchmark::State& state) {
            {{},
             [&] {
                 const auto current = static_cast<std::size_t>(exam.state->exam.CurrentQuestion);
-                exam.form->Text7_Click(static_cast<int>(JumpFrom(current, exam.questions)));
+                exam.form->OnNumberBoxClicked(static_cast<int>(JumpFrom(current, exam.questions)));
             }},
            {{}, [&] { bare.MoveTo(position = JumpFrom(position, exam.questions)); }});
 }
@@ -274,7 +274,7 @@ void Answer(benchmark::State& state) {
     ExamBench& exam = Exam();
     BareExamWindow& bare = Bare();
     BothOnTheFirstQuestion(exam, bare);
-    Paired(state, "ExamWindow/Answer", {{}, [&] { exam.form->Command2_Click(); }},
+    Paired(state, "ExamWindow/Answer", {{}, [&] { exam.form->OnAnswerClicked(1); }},
            {{}, [&] { bare.Answer(1); }});
 }
 
@@ -282,7 +282,7 @@ void Answer(benchmark::State& state) {
 void Figure(benchmark::State& state) {
     ExamBench& exam = Exam();
     BareExamWindow& bare = Bare();
-    exam.form->Text7_Click(static_cast<int>(exam.figureQuestion));
+    exam.form->OnNumberBoxClicked(static_cast<int>(exam.figureQuestion));
     Settle();
     bool bareRead = true;
     Paired(state, "ExamWindow/Figure",

@@ -27,8 +27,8 @@ extern char** environ;
 
 // The time from starting a program to its window being mapped on a private X server (Xvfb, no
 // window manager), and its resident memory once it has painted and gone idle: Corvane on the
-// sample bank until the test-selection dialog is mapped, beside a bare Qt dialog built by the
-// project (bare_dialog.cpp), on a screen of 1280x1024 and on one of 3840x2160 (where a window
+// sample bank until the test selection is mapped, beside a bare Qt dialog built by the project
+// (bare_test_selection.cpp), on a screen of 1280x1024 and on one of 3840x2160 (where a window
 // as large as the screen costs most). The mapping is seen as the server reports it (MapNotify on
 // the root window), not guessed by polling; the memory is VmRSS of /proc/<pid>/status once the
 // program's CPU time has stopped growing after the mapping (it has painted what the mapping
@@ -312,7 +312,7 @@ struct Program {
 };
 
 const Program kCorvane{{CORVANE_EXE, "--data-root", CORVANE_SAMPLE_BANK}, "Test Selection"};
-const Program kBareDialog{{BARE_DIALOG_EXE}, "Bare Dialog"};
+const Program kBareTestSelection{{BARE_TEST_SELECTION_EXE}, "Bare Test Selection"};
 
 struct Start {
     double seconds = 0;
@@ -376,7 +376,8 @@ struct Measured {
     std::vector<double> corvaneMb;
     std::vector<double> bareMb;
     std::vector<double> bareSeconds;
-    std::vector<double> cpuRatios; // CPU time until mapped, Corvane's over the bare dialog's
+    std::vector<double>
+        cpuRatios; // CPU time until mapped, Corvane's over the bare test selection's
 };
 std::map<std::string, Measured> measured;
 
@@ -388,7 +389,7 @@ std::string MemoryName(const std::string& screen) {
 }
 
 // Each iteration starts both programs back to back, in turn first, so that both meet the same
-// load of a shared machine; the time reported is Corvane's, the bare dialog's is a counter,
+// load of a shared machine; the time reported is Corvane's, the bare test selection's is a counter,
 // and the ratios (time and memory) are the medians of the pairs' ratios.
 void CorvaneStartup(benchmark::State& state, const std::string& screen) {
     StartupBench* bench = nullptr;
@@ -406,14 +407,14 @@ void CorvaneStartup(benchmark::State& state, const std::string& screen) {
         std::optional<Start> bare;
         if (corvaneFirst) {
             corvane = StartOnce(*bench, kCorvane);
-            bare = StartOnce(*bench, kBareDialog);
+            bare = StartOnce(*bench, kBareTestSelection);
         } else {
-            bare = StartOnce(*bench, kBareDialog);
+            bare = StartOnce(*bench, kBareTestSelection);
             corvane = StartOnce(*bench, kCorvane);
         }
         if (!corvane || !bare) {
             state.SkipWithError(!corvane ? "corvane mapped no \"Test Selection\" window"
-                                         : "the bare dialog mapped no window");
+                                         : "the bare test selection mapped no window");
             break;
         }
         state.SetIterationTime(corvane->seconds);
@@ -443,8 +444,8 @@ const bool registered = [] {
             ->UseManualTime()
             ->Iterations(kPairs)
             ->Unit(benchmark::kMillisecond);
-        AddFloorRatio(BenchName(screen), 1.2, "the bare dialog");
-        AddFloorRatio(MemoryName(screen), 1.2, "the bare dialog's resident memory");
+        AddFloorRatio(BenchName(screen), 1.2, "the bare test selection");
+        AddFloorRatio(MemoryName(screen), 1.2, "the bare test selection's resident memory");
         AddClosingNote([screen] {
             const Measured& sizes = measured[screen];
             if (sizes.corvaneMb.empty()) {
@@ -453,12 +454,13 @@ const bool registered = [] {
             const double corvane = Median(sizes.corvaneMb);
             const double bare = Median(sizes.bareMb);
             char line[400];
-            std::snprintf(line, sizeof line,
-                          "%s: resident memory once painted and idle (median): corvane %.1f MB, "
-                          "bare dialog %.1f MB\n"
-                          "%s: CPU time until the window is mapped: %.2fx the bare dialog's "
-                          "(median of the pairs, for reference)",
-                          screen.c_str(), corvane, bare, screen.c_str(), Median(sizes.cpuRatios));
+            std::snprintf(
+                line, sizeof line,
+                "%s: resident memory once painted and idle (median): corvane %.1f MB, "
+                "bare test selection %.1f MB\n"
+                "%s: CPU time until the window is mapped: %.2fx the bare test selection's "
+                "(median of the pairs, for reference)",
+                screen.c_str(), corvane, bare, screen.c_str(), Median(sizes.cpuRatios));
             return std::string(line);
         });
     }

@@ -1,7 +1,7 @@
 #include "core/bank/data_root_choice.h"
 #include "core/program_state.h"
 #include "ui/common/qt_platform.h"
-#include "ui/selection/dialog.h"
+#include "ui/selection/test_selection.h"
 #include "ui/session.h"
 
 #include <QApplication>
@@ -151,7 +151,7 @@ int main(int argc, char* argv[]) {
     auto state = std::make_unique<corvane::ProgramState>();
     corvane::QtPlatform platform;
     corvane::Session session(*state, platform, corvane::DataRoot(choice.root));
-    session.LoadDialog();
+    session.Load<corvane::TestSelection>();
     if (platform.quitRequested()) {
         return kCannotStart;
     }

@@ -3,15 +3,14 @@
 #include "core/exam/paper_refused.h"
 #include "core/platform/platform.h"
 #include "core/results/reset_tables.h"
-#include "ui/exam/dialog1.h"
-#include "ui/exam/dialog2.h"
-#include "ui/exam/dialog4.h"
-#include "ui/exam/form1.h"
-#include "ui/figures/form4.h"
-#include "ui/figures/form5.h"
-#include "ui/results/form2.h"
-#include "ui/results/form3.h"
-#include "ui/selection/dialog.h"
+#include "ui/exam/exam_window.h"
+#include "ui/exam/finish_confirmation.h"
+#include "ui/exam/five_minute_warning.h"
+#include "ui/figures/backdrop.h"
+#include "ui/figures/figure_window.h"
+#include "ui/results/references_window.h"
+#include "ui/results/result_window.h"
+#include "ui/selection/test_selection.h"
 
 namespace corvane {
 
@@ -28,97 +27,23 @@ void RaiseIfShown(QWidget* window) {
 Session::Session(ProgramState& state, Platform& platform, DataRoot root)
     : state_(state), platform_(platform), root_(std::move(root)) {}
 
-Session::~Session() = default;
-
-Dialog& Session::LoadDialog() {
-    return dialog_.Load(*this);
-}
-Dialog* Session::dialog() const {
-    return dialog_.get();
-}
-void Session::UnloadDialog() {
-    dialog_.Unload();
-}
-
-Form1& Session::LoadForm1(const std::string& testName) {
-    return form1_.Load(*this, testName);
-}
-Form1* Session::form1() const {
-    return form1_.get();
-}
-void Session::UnloadForm1() {
-    form1_.Unload();
-}
-
-Form2& Session::LoadForm2() {
-    return form2_.Load(*this);
-}
-Form2* Session::form2() const {
-    return form2_.get();
-}
-void Session::UnloadForm2() {
-    form2_.Unload();
-}
-
-Form3& Session::LoadForm3(const std::string& reviewedBankNo) {
-    return form3_.Load(*this, reviewedBankNo);
-}
-Form3* Session::form3() const {
-    return form3_.get();
-}
-void Session::UnloadForm3() {
-    form3_.Unload();
-}
-
-Form4& Session::LoadForm4() {
-    return form4_.Load(*this);
-}
-Form4* Session::form4() const {
-    return form4_.get();
-}
-void Session::UnloadForm4() {
-    form4_.Unload();
-}
-
-Form5& Session::LoadForm5() {
-    return form5_.Load(*this);
-}
-Form5* Session::form5() const {
-    return form5_.get();
-}
-
-Dialog1& Session::LoadDialog1() {
-    return dialog1_.Load(*this);
-}
-Dialog1* Session::dialog1() const {
-    return dialog1_.get();
-}
-Dialog2& Session::LoadDialog2() {
-    return dialog2_.Load(*this);
-}
-Dialog2* Session::dialog2() const {
-    return dialog2_.get();
-}
-Dialog4& Session::LoadDialog4() {
-    return dialog4_.Load(*this);
-}
-Dialog4* Session::dialog4() const {
-    return dialog4_.get();
+Session::~Session() {
+    std::apply([](auto&... windowSlots) { (windowSlots.Delete(), ...); }, windows_);
 }
 
 void Session::OpenExamWindow(const std::string& testName) {
     try {
-        LoadForm1(testName).show();
+        Load<ExamWindow>(testName).show();
     } catch (const PaperRefused& refusal) {
         platform_.Message(refusal.what());
         return;
     }
-    UnloadDialog();
+    Unload<TestSelection>();
 }
 
 void Session::PaperFinished() {
     try {
-        LoadForm2().MarkPaper();
+        Load<ResultWindow>().MarkPaper();
     } catch (const PaperRefused& refusal) {
         platform_.Message(refusal.what());
     }
@@ -126,19 +51,19 @@ void Session::PaperFinished() {
 
 void Session::EndExamination() {
     corvane::EndExamination(state_);
-    UnloadForm1();
-    UnloadForm2();
-    UnloadDialog();
-    LoadDialog();
+    Unload<ExamWindow>();
+    Unload<ResultWindow>();
+    Unload<TestSelection>();
+    Load<TestSelection>();
 }
 
 void Session::BringFigureToFront() {
-    RaiseIfShown(form4());
+    RaiseIfShown(Get<FigureWindow>());
 }
 
 void Session::BringFiguresAndConfirmationToFront() {
-    RaiseIfShown(form4());
-    RaiseIfShown(dialog1());
+    RaiseIfShown(Get<FigureWindow>());
+    RaiseIfShown(Get<FinishWithTimeLeft>());
 }
 
 } // namespace corvane

@@ -2,7 +2,8 @@
 #include "core/program_state.h"
 #include "tests/ui/exam/exam_fixture.h"
 #include "ui/common/qt_platform.h"
-#include "ui/exam/form1.h"
+#include "ui/exam/exam_window.h"
+#include "ui/selection/test_selection.h"
 #include "ui/session.h"
 
 #include <QApplication>
@@ -28,9 +29,9 @@ int main(int argc, char** argv) {
         {corvane::test::FixtureQuestion(1), corvane::test::FixtureQuestion(2)});
     corvane::QtPlatform platform;
     corvane::Session session(*state, platform, bank.root());
-    session.LoadDialog();
+    session.Load<corvane::TestSelection>();
     session.OpenExamWindow("PPL Meteorology");
-    if (!session.form1()) {
+    if (!session.Get<corvane::ExamWindow>()) {
         std::fputs("atspi_exam_app: the exam window did not open\n", stderr);
         return 1;
     }

@@ -1,7 +1,7 @@
 #include "core/bank/bank_paths.h"
 #include "tests/support/case_name.h"
 #include "tests/ui/exam/exam_fixture.h"
-#include "ui/exam/form1.h"
+#include "ui/exam/exam_window.h"
 
 #include <QComboBox>
 #include <filesystem>
@@ -26,13 +26,13 @@ protected:
         switch (fault) {
         case Fault::NoAreaList:
             std::filesystem::remove(bank.Native(bank_paths::PrimaryList()));
-            session.LoadDialog();
+            session.Load<TestSelection>();
             return;
         case Fault::MissingQuestionFile:
             WritePaper(2);
             std::filesystem::remove(bank.Native(
                 bank_paths::QuestionFilePath(bank_paths::QuestionFile::Question, kSet, 2)));
-            session.LoadDialog();
+            session.Load<TestSelection>();
             session.OpenExamWindow(kTestName);
             return;
         case Fault::MissingFigure:
@@ -43,9 +43,9 @@ protected:
             if (fault == Fault::FigureThatDoesNotDecode) {
                 bank.writer().WriteFile(bank_paths::FigureFile("c13"), "aaaa not a picture");
             }
-            Form1& form = OpenAndStart();
-            form.Combo1->setCurrentIndex(0);
-            form.Combo1_Click();
+            ExamWindow& form = OpenAndStart();
+            form.figureList->setCurrentIndex(0);
+            form.OnFigureChosen();
             return;
         }
         }

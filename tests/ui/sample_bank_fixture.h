@@ -3,10 +3,10 @@
 #include "core/program_state.h"
 #include "tests/support/temp_bank.h"
 #include "tests/ui/exam/exam_fixture.h"
-#include "ui/exam/dialog1.h"
-#include "ui/exam/form1.h"
-#include "ui/results/form2.h"
-#include "ui/selection/dialog.h"
+#include "ui/exam/exam_window.h"
+#include "ui/exam/finish_confirmation.h"
+#include "ui/results/result_window.h"
+#include "ui/selection/test_selection.h"
 #include "ui/session.h"
 
 #include <QComboBox>
@@ -31,27 +31,28 @@ protected:
     }
 
     // Chooses an area in the test-selection dialog (loading it when there is none).
-    Dialog& ChooseArea(const QString& area) {
-        Dialog& dialog = session.dialog() ? *session.dialog() : session.LoadDialog();
-        dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(area));
-        dialog.Combo1_Click();
+    TestSelection& ChooseArea(const QString& area) {
+        TestSelection& dialog = session.Get<TestSelection>() ? *session.Get<TestSelection>()
+                                                             : session.Load<TestSelection>();
+        dialog.areaList->setCurrentIndex(dialog.areaList->findText(area));
+        dialog.OnAreaChosen();
         return dialog;
     }
 
     // Chooses the area and the test and confirms with OK: the exam window, if one opened.
-    Form1* Confirm(const QString& area, const QString& test) {
-        Dialog& dialog = ChooseArea(area);
-        const auto tests = dialog.List1->findItems(test, Qt::MatchExactly);
+    ExamWindow* Confirm(const QString& area, const QString& test) {
+        TestSelection& dialog = ChooseArea(area);
+        const auto tests = dialog.testList->findItems(test, Qt::MatchExactly);
         if (tests.size() != 1) {
             throw std::runtime_error("no such test in the sample bank: " + test.toStdString());
         }
-        dialog.List1->setCurrentItem(tests.front());
-        dialog.OKButton->click();
-        return session.form1();
+        dialog.testList->setCurrentItem(tests.front());
+        dialog.okButton->click();
+        return session.Get<ExamWindow>();
     }
 
-    Form1& Choose(const QString& area, const QString& test) {
-        Form1* form = Confirm(area, test);
+    ExamWindow& Choose(const QString& area, const QString& test) {
+        ExamWindow* form = Confirm(area, test);
         if (!form) {
             throw std::runtime_error("no exam window for " + test.toStdString());
         }
@@ -59,24 +60,24 @@ protected:
     }
 
     // Answers question `position` in box `letter` ("a" to "d").
-    void Answer(Form1& form, int position, std::string_view letter) {
-        form.Text7_Click(position);
-        const std::array<QPushButton*, 4> buttons = {form.Command1, form.Command2, form.Command3,
-                                                     form.Command4};
+    void Answer(ExamWindow& form, int position, std::string_view letter) {
+        form.OnNumberBoxClicked(position);
+        const std::array<QPushButton*, 4> buttons = {form.answerButtons[0], form.answerButtons[1],
+                                                     form.answerButtons[2], form.answerButtons[3]};
         buttons[static_cast<std::size_t>(AnswerBoxIndex(letter))]->click();
     }
 
     // "Finish", then "Get Result".
-    Form2& FinishAndGetResult(Form1& form) {
-        form.Label17_Click();
-        if (!session.dialog1()) {
+    ResultWindow& FinishAndGetResult(ExamWindow& form) {
+        form.OnFinishClicked();
+        if (!session.Get<FinishWithTimeLeft>()) {
             throw std::runtime_error("Finish asked for no confirmation");
         }
-        session.dialog1()->OKButton->click();
-        if (!session.form2()) {
+        session.Get<FinishWithTimeLeft>()->okButton->click();
+        if (!session.Get<ResultWindow>()) {
             throw std::runtime_error("no result window");
         }
-        return *session.form2();
+        return *session.Get<ResultWindow>();
     }
 
     ExamTables& exam() {

@@ -1,4 +1,4 @@
-#include "road/show_figures_program.h"
+#include "journeys/show_figures_program.h"
 
 #include <QApplication>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "tests/support/case_name.h"
 #include "tests/ui/sample_bank_fixture.h"
-#include "ui/figures/form4.h"
-#include "ui/figures/form5.h"
+#include "ui/figures/backdrop.h"
+#include "ui/figures/figure_window.h"
 #include "x11_windows.h"
 
 #include <QColor>
@@ -51,7 +51,7 @@ std::optional<QPoint> BackdropOnly(const std::vector<QWidget*>& windows) {
     return std::nullopt;
 }
 
-enum class Scene { Dialog, ExamWindow, FigureWindow, ResultWindow };
+enum class Scene { TestSelection, ExamWindow, FigureWindow, ResultWindow };
 
 struct StackingCase {
     const char* name;
@@ -66,28 +66,28 @@ class BackdropStackingTest : public SampleBankFixture,
 protected:
     // Opens the scene's windows; the window in use comes last.
     std::vector<QWidget*> OpenScene(Scene scene) {
-        if (scene == Scene::Dialog) {
-            return {&session.LoadDialog()};
+        if (scene == Scene::TestSelection) {
+            return {&session.Load<TestSelection>()};
         }
-        Form1& form =
+        ExamWindow& form =
             Choose(QStringLiteral("PPL Aeroplane"), QStringLiteral("PPL Full Theory Paper"));
         if (scene == Scene::ExamWindow) {
             return {&form};
         }
-        form.Label16_Click();
+        form.OnStartClicked();
         if (scene == Scene::ResultWindow) {
             return {&form, &FinishAndGetResult(form)};
         }
         // The first question with figures, and its first figure.
-        for (int i = 0; i < PaperLength(exam()) && form.Combo1->count() == 0; ++i) {
-            form.Text7_Click(i);
+        for (int i = 0; i < PaperLength(exam()) && form.figureList->count() == 0; ++i) {
+            form.OnNumberBoxClicked(i);
         }
-        form.Combo1->setCurrentIndex(0);
-        form.Combo1_Click();
-        if (!session.form4()) {
+        form.figureList->setCurrentIndex(0);
+        form.OnFigureChosen();
+        if (!session.Get<FigureWindow>()) {
             throw std::runtime_error("no figure window");
         }
-        return {&form, session.form4()};
+        return {&form, session.Get<FigureWindow>()};
     }
 
     // Where each window stands in the stacking order, bottom first; -1 when it is not managed.
@@ -104,7 +104,7 @@ protected:
 
 TEST_P(BackdropStackingTest, AClickOnTheBackdropLeavesTheWindowInUseOnTop) {
     const std::vector<QWidget*> shown = OpenScene(GetParam().scene);
-    Form5* backdrop = session.form5();
+    Backdrop* backdrop = session.Get<Backdrop>();
     ASSERT_NE(backdrop, nullptr);
     QWidget& inUse = *shown.back();
     std::vector<QWidget*> all = shown;
@@ -156,8 +156,8 @@ TEST_P(BackdropStackingTest, AClickOnTheBackdropLeavesTheWindowInUseOnTop) {
 class BackdropPaintTest : public SampleBankFixture {};
 
 TEST_F(BackdropPaintTest, TheXServerPaintsTheBackdropBlue) {
-    const std::vector<QWidget*> shown = {&session.LoadDialog()};
-    Form5* backdrop = session.form5();
+    const std::vector<QWidget*> shown = {&session.Load<TestSelection>()};
+    Backdrop* backdrop = session.Get<Backdrop>();
     ASSERT_NE(backdrop, nullptr);
     EventCounter paints(*backdrop, QEvent::Paint);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop));
@@ -180,7 +180,7 @@ TEST_F(BackdropPaintTest, TheXServerPaintsTheBackdropBlue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BackdropStackingTest,
-                         ::testing::Values(StackingCase{"Dialog", Scene::Dialog},
+                         ::testing::Values(StackingCase{"TestSelection", Scene::TestSelection},
                                            StackingCase{"ExamWindow", Scene::ExamWindow},
                                            StackingCase{"FigureWindow", Scene::FigureWindow},
                                            StackingCase{"ResultWindow", Scene::ResultWindow}),

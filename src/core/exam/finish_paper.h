@@ -8,15 +8,15 @@ struct ExamTables;
 
 enum class FinishStep {
     NotStarted, // Start was never clicked: refuse
-    ShowTags,   // a question is still tagged: Dialog2
+    ShowTags,   // a question is still tagged: FinishWithTags
     MarkNow,    // the time is over: stop the countdown and mark, no confirmation
-    Confirm,    // time is left: Dialog1 with the remaining minutes
+    Confirm,    // time is left: FinishWithTimeLeft with the remaining minutes
 };
 
 // What a click on Finish leads to.
 FinishStep DecideFinish(const ExamTables& exam);
 
-// Dialog1's message, with the remaining minutes as the window shows them.
+// FinishWithTimeLeft's message, with the remaining minutes as the window shows them.
 std::string FinishConfirmationText(const ExamTables& exam);
 
 } // namespace corvane

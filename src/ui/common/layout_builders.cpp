@@ -26,7 +26,7 @@ QString Name(std::string_view name) {
 }
 
 void Place(QWidget* widget, const ControlRow& row) {
-    widget->setObjectName(Name(row.name));
+    widget->setObjectName(Name(row.role));
     if (row.rect.width == 0 && row.rect.height == 0) {
         widget->move(Twips(row.rect.left), Twips(row.rect.top));
     } else {
@@ -81,7 +81,7 @@ ClickableLabel* NewClickableLabel(QWidget* parent, const ControlRow& row) {
 } // namespace
 
 void NameWindow(QWidget* window, const WindowRow& row) {
-    window->setObjectName(Name(row.name));
+    window->setObjectName(Name(row.role));
     if (!row.caption.empty()) {
         window->setWindowTitle(FromBankText(row.caption));
     }
@@ -132,8 +132,7 @@ ClickableLabel* MakeTextBox(QWidget* parent, const ControlRow& row) {
 
 ClickableLabel* MakeTextBox(QWidget* parent, const ControlArray& array, std::size_t k) {
     ClickableLabel* box = MakeTextBox(parent, array.Element(k));
-    box->setObjectName(
-        QStringLiteral("%1(%2)").arg(Name(array.first.name)).arg(array.firstIndex + k));
+    box->setObjectName(QStringLiteral("%1(%2)").arg(Name(array.first.role)).arg(k));
     return box;
 }
 

@@ -14,13 +14,14 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 
-// The controls of a window, each made from its row of the window's layout table: objectName,
-// rectangle, caption, font, alignment, pointer, focus and colours as the row gives them.
+// The controls of a window, each made from its row of the window's layout table: objectName
+// (the row's role), rectangle, caption, font, alignment, pointer, focus and colours as the row
+// gives them.
 namespace corvane {
 
 class ClickableLabel;
 
-// The window's objectName and title.
+// The window's objectName (its role) and title.
 void NameWindow(QWidget* window, const WindowRow& row);
 // The window maximised, or at its designed client size.
 void SizeWindow(QWidget* window, const WindowRow& row, bool maximised);
@@ -34,7 +35,7 @@ QLabel* MakeLabel(QWidget* parent, const ControlRow& row);
 ClickableLabel* MakeClickableLabel(QWidget* parent, const ControlRow& row);
 // A text box that only shows its text: a framed label that answers clicks.
 ClickableLabel* MakeTextBox(QWidget* parent, const ControlRow& row);
-// Element k of a text-box array; its caption is the window's to set.
+// Element k of a text-box array, named "role(k)"; its caption is the window's to set.
 ClickableLabel* MakeTextBox(QWidget* parent, const ControlArray& array, std::size_t k);
 // A small picture that answers clicks, at the row's rectangle.
 ClickableLabel* MakePicture(QWidget* parent, const ControlRow& row, const QPixmap& picture);

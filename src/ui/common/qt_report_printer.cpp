@@ -87,11 +87,4 @@ std::unique_ptr<ReportPrinter> StartDefaultPrinterReport() {
         std::make_unique<QPrinter>(info, QPrinter::HighResolution));
 }
 
-std::unique_ptr<ReportPrinter> StartPdfReport(const QString& fileName) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(fileName);
-    return std::make_unique<QtReportPrinter>(std::move(printer));
-}
-
 } // namespace corvane

@@ -39,7 +39,5 @@ private:
 
 // A report on the system's default printer; throws PrinterError when there is none.
 std::unique_ptr<ReportPrinter> StartDefaultPrinterReport();
-// A report written by Qt itself as a PDF file.
-std::unique_ptr<ReportPrinter> StartPdfReport(const QString& fileName);
 
 } // namespace corvane

@@ -4,7 +4,7 @@
 #include "core/figures/figure_masking.h"
 #include "core/platform/platform.h"
 #include "core/program_state.h"
-#include "form4.h"
+#include "figure_window.h"
 #include "ui/session.h"
 
 #include <QBuffer>
@@ -38,13 +38,13 @@ void ShowFigure(Session& session, int entry, int16_t kind) {
         if (picture.isNull()) {
             failure = FigureNotShownMessage(figure.shownPath);
         } else {
-            session.LoadForm4().ShowPicture(picture);
+            session.Load<FigureWindow>().ShowPicture(picture);
         }
     } catch (const FigureError& error) {
         failure = error.what();
     }
     if (!failure.empty()) {
-        session.UnloadForm4();
+        session.Unload<FigureWindow>();
         session.platform().Message(failure);
     }
 }

@@ -6,18 +6,18 @@
 namespace corvane {
 namespace {
 
-TEST(BankText, WindowsCodePageNotLatin1) {
+TEST(BankTextTest, WindowsCodePageNotLatin1) {
     EXPECT_EQ(FromBankText("\x93quoted\x94 \x96 \x80"), QString::fromUtf8("“quoted” – €"));
     EXPECT_EQ(FromBankText("15 \xB0"
                            "C, caf\xE9"),
               QString::fromUtf8("15 °C, café"));
 }
 
-TEST(BankText, LineBreaksStay) {
+TEST(BankTextTest, LineBreaksStay) {
     EXPECT_EQ(FromBankText("one\r\ntwo\nthree"), QStringLiteral("one\r\ntwo\nthree"));
 }
 
-TEST(BankText, EveryByteSurvivesTheRoundTrip) {
+TEST(BankTextTest, EveryByteSurvivesTheRoundTrip) {
     std::string bytes;
     for (int value = 0; value < 256; ++value) {
         bytes.push_back(static_cast<char>(value));
@@ -26,7 +26,7 @@ TEST(BankText, EveryByteSurvivesTheRoundTrip) {
     EXPECT_EQ(ToBankText(QString::fromUtf8("α")), "?");
 }
 
-TEST(BankText, AgreesWithTheSystemConverterOnEveryDefinedByte) {
+TEST(BankTextTest, AgreesWithTheSystemConverterOnEveryDefinedByte) {
     QStringDecoder decoder("windows-1252");
     if (!decoder.isValid()) {
         GTEST_SKIP() << "this Qt has no windows-1252 codec";

@@ -3,35 +3,48 @@
 #include "ui/common/clickable_label.h"
 #include "ui/common/geometry.h"
 #include "ui/common/layout_table.h"
-#include "ui/exam/dialog1.h"
-#include "ui/exam/dialog1_layout.h"
-#include "ui/exam/dialog2.h"
-#include "ui/exam/dialog2_layout.h"
-#include "ui/exam/dialog4.h"
-#include "ui/exam/dialog4_layout.h"
-#include "ui/exam/form1_layout.h"
-#include "ui/figures/form4.h"
-#include "ui/figures/form4_layout.h"
-#include "ui/figures/form5.h"
-#include "ui/figures/form5_layout.h"
-#include "ui/results/form2.h"
-#include "ui/results/form2_layout.h"
-#include "ui/results/form3.h"
-#include "ui/results/form3_layout.h"
-#include "ui/selection/dialog.h"
-#include "ui/selection/dialog_layout.h"
+#include "ui/exam/exam_window_layout.h"
+#include "ui/exam/finish_confirmation.h"
+#include "ui/exam/finish_confirmation_layout.h"
+#include "ui/exam/five_minute_warning.h"
+#include "ui/exam/five_minute_warning_layout.h"
+#include "ui/figures/backdrop.h"
+#include "ui/figures/backdrop_layout.h"
+#include "ui/figures/figure_window.h"
+#include "ui/figures/figure_window_layout.h"
+#include "ui/results/references_window.h"
+#include "ui/results/references_window_layout.h"
+#include "ui/results/result_window.h"
+#include "ui/results/result_window_layout.h"
+#include "ui/selection/test_selection.h"
+#include "ui/selection/test_selection_layout.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <set>
 #include <span>
 
 namespace corvane::test {
 namespace {
 
-enum class Window { Form1, Dialog1, Dialog2, Dialog4, Dialog, Form2, Form3, Form4, Form5 };
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+enum class Window {
+    ExamWindow,
+    FinishWithTimeLeft,
+    FinishWithTags,
+    FiveMinuteWarning,
+    TestSelection,
+    ResultWindow,
+    ReferencesWindow,
+    FigureWindow,
+    Backdrop
+};
 
 struct WindowCase {
     const char* name;
@@ -63,26 +76,26 @@ class LayoutTableTest : public ExamFixture, public ::testing::WithParamInterface
 protected:
     QWidget& OpenWindow(Window window) {
         switch (window) {
-        case Window::Form1:
+        case Window::ExamWindow:
             return Open();
-        case Window::Dialog1:
-            return session.LoadDialog1();
-        case Window::Dialog2:
-            return session.LoadDialog2();
-        case Window::Dialog4:
-            return session.LoadDialog4();
-        case Window::Dialog:
-            return session.LoadDialog();
-        case Window::Form2:
-            return session.LoadForm2();
-        case Window::Form3:
+        case Window::FinishWithTimeLeft:
+            return session.Load<FinishWithTimeLeft>();
+        case Window::FinishWithTags:
+            return session.Load<FinishWithTags>();
+        case Window::FiveMinuteWarning:
+            return session.Load<FiveMinuteWarning>();
+        case Window::TestSelection:
+            return session.Load<TestSelection>();
+        case Window::ResultWindow:
+            return session.Load<ResultWindow>();
+        case Window::ReferencesWindow:
             // The lists show their captions when the reviewed question has index files.
             bank.writer().WriteQuestionRefs(kSet, 1, {});
-            return session.LoadForm3("1");
-        case Window::Form4:
-            return session.LoadForm4();
-        case Window::Form5:
-            return session.LoadForm5();
+            return session.Load<ReferencesWindow>("1");
+        case Window::FigureWindow:
+            return session.Load<FigureWindow>();
+        case Window::Backdrop:
+            return session.Load<Backdrop>();
         }
         throw std::logic_error("no such window");
     }
@@ -116,30 +129,55 @@ TEST_P(LayoutTableTest, EveryRowNamesAControlAsDesigned) {
     WritePaper(3);
     const WindowCase& c = GetParam();
     QWidget& window = OpenWindow(c.window);
-    EXPECT_EQ(window.objectName(),
-              QString::fromLatin1(c.row.name.data(), static_cast<qsizetype>(c.row.name.size())));
+    EXPECT_EQ(window.objectName(), Latin1(c.row.role));
     if (!c.row.caption.empty()) {
         EXPECT_EQ(window.windowTitle().toStdString(), c.row.caption);
     }
     for (const ControlRow& row : c.controls) {
-        ExpectBuiltFrom(
-            window, row,
-            QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
+        ExpectBuiltFrom(window, row, Latin1(row.role));
+    }
+}
+
+// A window's code knows each control by its role and the designed form by its designed name:
+// within a table each names one control, so that a search for either finds one row.
+TEST_P(LayoutTableTest, EveryRowHasARoleAndADesignedNameOfItsOwn) {
+    const WindowCase& c = GetParam();
+    EXPECT_FALSE(c.row.role.empty());
+    EXPECT_FALSE(c.row.designed.empty());
+    std::set<std::string_view> roles;
+    std::set<std::string_view> designed;
+    for (const ControlRow& row : c.controls) {
+        EXPECT_FALSE(row.role.empty()) << row.designed;
+        EXPECT_FALSE(row.designed.empty()) << row.role;
+        EXPECT_TRUE(roles.insert(row.role).second) << row.role;
+        EXPECT_TRUE(designed.insert(row.designed).second) << row.designed;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, LayoutTableTest,
-    ::testing::Values(
-        WindowCase{"Form1", Window::Form1, form1_layout::kWindow, form1_layout::kControls},
-        WindowCase{"Dialog1", Window::Dialog1, dialog1_layout::kWindow, dialog1_layout::kControls},
-        WindowCase{"Dialog2", Window::Dialog2, dialog2_layout::kWindow, dialog2_layout::kControls},
-        WindowCase{"Dialog4", Window::Dialog4, dialog4_layout::kWindow, dialog4_layout::kControls},
-        WindowCase{"Dialog", Window::Dialog, dialog_layout::kWindow, dialog_layout::kControls},
-        WindowCase{"Form2", Window::Form2, form2_layout::kWindow, form2_layout::kControls},
-        WindowCase{"Form3", Window::Form3, form3_layout::kWindow, form3_layout::kControls},
-        WindowCase{"Form4", Window::Form4, form4_layout::kWindow, form4_layout::kControls},
-        WindowCase{"Form5", Window::Form5, form5_layout::kWindow, form5_layout::kControls}),
+    ::testing::Values(WindowCase{"ExamWindow", Window::ExamWindow, exam_window_layout::kWindow,
+                                 exam_window_layout::kControls},
+                      WindowCase{"FinishWithTimeLeft", Window::FinishWithTimeLeft,
+                                 finish_confirmation_layout::kTimeLeftWindow,
+                                 finish_confirmation_layout::kTimeLeftControls},
+                      WindowCase{"FinishWithTags", Window::FinishWithTags,
+                                 finish_confirmation_layout::kTagsWindow,
+                                 finish_confirmation_layout::kTagsControls},
+                      WindowCase{"FiveMinuteWarning", Window::FiveMinuteWarning,
+                                 five_minute_warning_layout::kWindow,
+                                 five_minute_warning_layout::kControls},
+                      WindowCase{"TestSelection", Window::TestSelection,
+                                 test_selection_layout::kWindow, test_selection_layout::kControls},
+                      WindowCase{"ResultWindow", Window::ResultWindow,
+                                 result_window_layout::kWindow, result_window_layout::kControls},
+                      WindowCase{"ReferencesWindow", Window::ReferencesWindow,
+                                 references_window_layout::kWindow,
+                                 references_window_layout::kControls},
+                      WindowCase{"FigureWindow", Window::FigureWindow,
+                                 figure_window_layout::kWindow, figure_window_layout::kControls},
+                      WindowCase{"Backdrop", Window::Backdrop, backdrop_layout::kWindow,
+                                 backdrop_layout::kControls}),
     CaseName{});
 
 // The scale the run expects of the screen: CORVANE_EXPECTED_SCALE, which the ctest entries that
@@ -162,25 +200,22 @@ std::vector<std::pair<QString, DesignedRect>> DesignedControls(const WindowCase&
     std::vector<std::pair<QString, DesignedRect>> controls;
     const auto add = [&](const ControlArray& array) {
         for (std::size_t k = 0; k < array.count; ++k) {
-            controls.emplace_back(QStringLiteral("%1(%2)")
-                                      .arg(QString::fromLatin1(array.first.name))
-                                      .arg(array.firstIndex + k),
+            controls.emplace_back(QStringLiteral("%1(%2)").arg(Latin1(array.first.role)).arg(k),
                                   array.Element(k).rect);
         }
     };
     for (const ControlRow& row : c.controls) {
-        controls.emplace_back(
-            QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())),
-            row.rect);
+        controls.emplace_back(Latin1(row.role), row.rect);
     }
-    if (c.window == Window::Form1) {
-        add(form1_layout::kNumberBoxes);
+    if (c.window == Window::ExamWindow) {
+        add(exam_window_layout::kNumberBoxes);
     }
-    if (c.window == Window::Form2) {
-        add(form2_layout::kNumberCells);
-        add(form2_layout::kAreaCells);
-        for (const ControlArray& column : form2_layout::kText3Columns) {
-            add(column);
+    if (c.window == Window::ResultWindow) {
+        for (const ControlArray* column :
+             {&result_window_layout::kNumberCells, &result_window_layout::kAreaCells,
+              &result_window_layout::kTopicCells, &result_window_layout::kResultCells,
+              &result_window_layout::kBankNoCells}) {
+            add(*column);
         }
     }
     return controls;
@@ -258,12 +293,12 @@ class NumberBoxLayoutTest : public ExamFixture {};
 
 TEST_F(NumberBoxLayoutTest, EveryBoxOfTheArrayStandsWhereItsElementRowSays) {
     WritePaper(3);
-    Form1& form = Open();
-    const ControlArray& boxes = form1_layout::kNumberBoxes;
-    ASSERT_EQ(boxes.count, form.Text7.size());
+    ExamWindow& form = Open();
+    const ControlArray& boxes = exam_window_layout::kNumberBoxes;
+    ASSERT_EQ(boxes.count, form.numberBoxes.size());
     for (std::size_t k = 0; k < boxes.count; ++k) {
-        const auto* box = form.findChild<QWidget*>(QStringLiteral("Text7(%1)").arg(k));
-        ASSERT_EQ(box, static_cast<const QWidget*>(form.Text7[k])) << k;
+        const auto* box = form.findChild<QWidget*>(QStringLiteral("numberBox(%1)").arg(k));
+        ASSERT_EQ(box, static_cast<const QWidget*>(form.numberBoxes[k])) << k;
         EXPECT_EQ(box->geometry(), TwipsRect(boxes.Element(k).rect)) << k;
     }
 }
@@ -271,23 +306,26 @@ TEST_F(NumberBoxLayoutTest, EveryBoxOfTheArrayStandsWhereItsElementRowSays) {
 class ResultGridLayoutTest : public ExamFixture {};
 
 TEST_F(ResultGridLayoutTest, EveryCellOfTheGridStandsWhereItsElementRowSays) {
-    const Form2& form = session.LoadForm2();
-    const auto expect = [&](const ControlArray& column, const auto& cells, std::size_t first) {
+    const ResultWindow& form = session.Load<ResultWindow>();
+    const auto expect = [&](const ControlArray& column, const auto& cells) {
+        ASSERT_EQ(column.count, cells.size());
         for (std::size_t r = 0; r < column.count; ++r) {
-            const QString name =
-                QStringLiteral("%1(%2)").arg(QString::fromLatin1(column.first.name)).arg(first + r);
+            const QString name = QStringLiteral("%1(%2)").arg(Latin1(column.first.role)).arg(r);
             const auto* cell = form.findChild<QWidget*>(name);
-            ASSERT_EQ(cell, static_cast<const QWidget*>(cells[first + r])) << name.toStdString();
+            ASSERT_EQ(cell, static_cast<const QWidget*>(cells[r])) << name.toStdString();
             EXPECT_EQ(cell->geometry(), TwipsRect(column.Element(r).rect)) << name.toStdString();
         }
     };
-    expect(form2_layout::kNumberCells, form.Text2, 0);
-    expect(form2_layout::kAreaCells, form.Text1, 0);
-    for (const ControlArray& column : form2_layout::kText3Columns) {
-        expect(column, form.Text3, column.firstIndex);
-    }
-    EXPECT_EQ(form.Text2[0]->text(), "    1");
-    EXPECT_EQ(form.Text2[26]->text(), "    27");
+    expect(result_window_layout::kNumberCells, form.numberCells);
+    expect(result_window_layout::kAreaCells, form.areaCells);
+    expect(result_window_layout::kTopicCells, form.topicCells);
+    expect(result_window_layout::kResultCells, form.resultCells);
+    expect(result_window_layout::kBankNoCells, form.bankNoCells);
+    // The designed form's Text3 holds the three last columns one after the other.
+    EXPECT_EQ(result_window_layout::kResultCells.firstIndex, kRowsPerPage);
+    EXPECT_EQ(result_window_layout::kBankNoCells.firstIndex, 2 * kRowsPerPage);
+    EXPECT_EQ(form.numberCells[0]->text(), "    1");
+    EXPECT_EQ(form.numberCells[26]->text(), "    27");
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include "core/program_state.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/temp_bank.h"
-#include "ui/exam/form1.h"
+#include "ui/exam/exam_window.h"
+#include "ui/selection/test_selection.h"
 #include "ui/session.h"
 
 #include <functional>
@@ -85,19 +86,19 @@ protected:
     }
 
     // The composer's hand-over; the exam window, or a failure when the paper was refused.
-    Form1& Open() {
-        session.LoadDialog();
+    ExamWindow& Open() {
+        session.Load<TestSelection>();
         session.OpenExamWindow(kTestName);
-        Form1* form = session.form1();
+        ExamWindow* form = session.Get<ExamWindow>();
         if (!form) {
             throw std::runtime_error("the exam window did not open");
         }
         return *form;
     }
 
-    Form1& OpenAndStart() {
-        Form1& form = Open();
-        form.Label16_Click();
+    ExamWindow& OpenAndStart() {
+        ExamWindow& form = Open();
+        form.OnStartClicked();
         return form;
     }
 

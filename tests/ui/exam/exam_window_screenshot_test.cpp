@@ -49,25 +49,25 @@ std::vector<QuestionSource> MeteorologyPaper() {
 
 // The exam window during a paper, grabbed as the candidate sees it (docs/exam-window.png, and
 // docs/exam-window-2x.png when the run scales the screen by 2).
-class ExamWindowScreenshot : public ExamFixture {};
+class ExamWindowScreenshotTest : public ExamFixture {};
 
-TEST_F(ExamWindowScreenshot, GrabsTheRealWindowDuringAPaper) {
+TEST_F(ExamWindowScreenshotTest, GrabsTheRealWindowDuringAPaper) {
     WritePaper(MeteorologyPaper());
     bank.writer().WriteFields(bank_paths::RefsFile("Met", 4, "FigArray.txt"),
                               {"isobars", "", "", "", "", "", "", "", "", "", ""});
-    Form1& form = OpenAndStart();
-    form.Command2_Click(); // question 1: b
-    form.Label21_Click();
-    form.Command1_Click(); // question 2: a
-    form.Label21_Click();
-    form.Label22_Click(); // question 3 tagged
-    form.Text7_Click(5);
-    form.Label22_Click(); // question 6 tagged
-    form.Text7_Click(3);
+    ExamWindow& form = OpenAndStart();
+    form.OnAnswerClicked(1); // question 1: b
+    form.OnNextClicked();
+    form.OnAnswerClicked(0); // question 2: a
+    form.OnNextClicked();
+    form.OnTagClicked(); // question 3 tagged
+    form.OnNumberBoxClicked(5);
+    form.OnTagClicked(); // question 6 tagged
+    form.OnNumberBoxClicked(3);
     exam().ShownCorrectLetter[3] = "a";
-    form.Command3_Click(); // question 4: c
+    form.OnAnswerClicked(2); // question 4: c
     for (int tick = 0; tick < 37; ++tick) {
-        form.Timer1_Timer();
+        form.OnCountdownTick();
     }
 
     const QPixmap shot = form.grab();
@@ -75,8 +75,8 @@ TEST_F(ExamWindowScreenshot, GrabsTheRealWindowDuringAPaper) {
     const double scale = form.devicePixelRatioF();
     EXPECT_EQ(shot.deviceIndependentSize().toSize(), form.size());
     EXPECT_EQ(shot.size(), (QSizeF(form.size()) * scale).toSize());
-    EXPECT_EQ(form.Label5->text(), "75.4");
-    EXPECT_EQ(form.Combo1->count(), 1);
+    EXPECT_EQ(form.minutesLabel->text(), "75.4");
+    EXPECT_EQ(form.figureList->count(), 1);
     EXPECT_TRUE(platform.messages.empty());
     const QString path =
         ScreenshotPath(scale == 1.0 ? QStringLiteral("exam-window.png")

@@ -1,13 +1,12 @@
 #include "exam_fixture.h"
 #include "tests/support/case_name.h"
-#include "ui/exam/dialog1.h"
-#include "ui/exam/dialog2.h"
-#include "ui/exam/dialog4.h"
+#include "ui/exam/finish_confirmation.h"
+#include "ui/exam/five_minute_warning.h"
 
 namespace corvane::test {
 namespace {
 
-enum class Small { Dialog1, Dialog2, Dialog4 };
+enum class Small { FinishWithTimeLeft, FinishWithTags, FiveMinuteWarning };
 
 struct SmallCase {
     const char* name;
@@ -19,20 +18,20 @@ struct SmallCase {
 class SmallWindowPositionTest : public ExamFixture,
                                 public ::testing::WithParamInterface<SmallCase> {
 protected:
-    QWidget& Provoke(Form1& form, Small window) {
+    QWidget& Provoke(ExamWindow& form, Small window) {
         switch (window) {
-        case Small::Dialog1:
-            form.Label17_Click(); // Finish with time left
-            return *session.dialog1();
-        case Small::Dialog2:
+        case Small::FinishWithTimeLeft:
+            form.OnFinishClicked(); // Finish with time left
+            return *session.Get<FinishWithTimeLeft>();
+        case Small::FinishWithTags:
             if (exam().TagState[0] != 9) {
-                form.Label22_Click(); // question 1 tagged, then Finish
+                form.OnTagClicked(); // question 1 tagged, then Finish
             }
-            form.Label17_Click();
-            return *session.dialog2();
-        case Small::Dialog4:
-            form.Timer1_Timer(); // four minutes: the warning at the first tick
-            return *session.dialog4();
+            form.OnFinishClicked();
+            return *session.Get<FinishWithTags>();
+        case Small::FiveMinuteWarning:
+            form.OnCountdownTick(); // four minutes: the warning at the first tick
+            return *session.Get<FiveMinuteWarning>();
         }
         throw std::logic_error("no such window");
     }
@@ -40,7 +39,7 @@ protected:
 
 TEST_P(SmallWindowPositionTest, OpensCentredOnTheExamWindow) {
     WritePaper(2); // two points: four minutes
-    Form1& form = OpenAndStart();
+    ExamWindow& form = OpenAndStart();
     for (const QPoint at : {QPoint(40, 30), QPoint(10, 120)}) {
         form.move(at);
         QWidget& window = Provoke(form, GetParam().window);
@@ -52,11 +51,12 @@ TEST_P(SmallWindowPositionTest, OpensCentredOnTheExamWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SmallWindowPositionTest,
-                         ::testing::Values(SmallCase{"Dialog1", Small::Dialog1},
-                                           SmallCase{"Dialog2", Small::Dialog2},
-                                           SmallCase{"Dialog4", Small::Dialog4}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SmallWindowPositionTest,
+    ::testing::Values(SmallCase{"FinishWithTimeLeft", Small::FinishWithTimeLeft},
+                      SmallCase{"FinishWithTags", Small::FinishWithTags},
+                      SmallCase{"FiveMinuteWarning", Small::FiveMinuteWarning}),
+    CaseName{});
 
 } // namespace
 } // namespace corvane::test

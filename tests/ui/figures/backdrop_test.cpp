@@ -1,6 +1,6 @@
 #include "tests/ui/exam/exam_fixture.h"
-#include "ui/exam/dialog1.h"
-#include "ui/figures/form5.h"
+#include "ui/exam/finish_confirmation.h"
+#include "ui/figures/backdrop.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,8 +21,8 @@ protected:
 
 TEST_F(BackdropTest, ActivatedItHandsTheFocusBackToTheWindowInUse) {
     WritePaper(3);
-    Form1& form = OpenAndStart();
-    Form5& backdrop = *session.form5();
+    ExamWindow& form = OpenAndStart();
+    Backdrop& backdrop = *session.Get<Backdrop>();
     ASSERT_TRUE(Activate(form));
     EXPECT_EQ(backdrop.WindowInUse(), form.windowHandle());
 
@@ -33,25 +33,25 @@ TEST_F(BackdropTest, ActivatedItHandsTheFocusBackToTheWindowInUse) {
 
 TEST_F(BackdropTest, TheWindowInUseIsTheLastActiveThatIsStillShown) {
     WritePaper(3);
-    Form1& form = OpenAndStart();
-    Form5& backdrop = *session.form5();
+    ExamWindow& form = OpenAndStart();
+    Backdrop& backdrop = *session.Get<Backdrop>();
     ASSERT_TRUE(Activate(form));
-    form.Label17_Click(); // Finish with time left: Dialog1
-    Dialog1& confirmation = *session.dialog1();
+    form.OnFinishClicked(); // Finish with time left: FinishWithTimeLeft
+    FinishWithTimeLeft& confirmation = *session.Get<FinishWithTimeLeft>();
     ASSERT_TRUE(Activate(confirmation));
     EXPECT_EQ(backdrop.WindowInUse(), confirmation.windowHandle());
 
     backdrop.activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &confirmation; }));
 
-    confirmation.CancelButton_Click(); // hidden: the exam window is in use again
+    confirmation.OnRevertClicked(); // hidden: the exam window is in use again
     EXPECT_EQ(backdrop.WindowInUse(), form.windowHandle());
     backdrop.activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
 }
 
 TEST_F(BackdropTest, WithNoOtherWindowShownItKeepsTheFocus) {
-    Form5& backdrop = session.LoadForm5();
+    Backdrop& backdrop = session.Load<Backdrop>();
     backdrop.show();
     EXPECT_EQ(backdrop.WindowInUse(), nullptr);
     EXPECT_TRUE(Activate(backdrop));

@@ -2,8 +2,8 @@
 #include "tests/support/case_name.h"
 #include "tests/ui/figures/stored_jpeg.h"
 #include "tests/ui/results/result_fixture.h"
-#include "ui/figures/form4.h"
-#include "ui/results/form3.h"
+#include "ui/figures/figure_window.h"
+#include "ui/results/references_window.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -29,19 +29,19 @@ protected:
         bank.writer().WriteFile(bank_paths::FigureFile("q1fig"), StoredJpeg(40, 30));
         bank.writer().WriteFile(bank_paths::FigureFile("a1fig"), StoredJpeg(40, 30));
         // The exam window stays open behind the result window, on question 1.
-        Form2& results = SitAndMark("r");
-        results.Text1_Click(0);
-        ASSERT_NE(session.form3(), nullptr);
+        ResultWindow& results = SitAndMark("r");
+        results.OnAreaClicked(0);
+        ASSERT_NE(session.Get<ReferencesWindow>(), nullptr);
     }
 
     QComboBox& TheList() {
         switch (GetParam().list) {
         case List::ExamFigures:
-            return *session.form1()->Combo1;
+            return *session.Get<ExamWindow>()->figureList;
         case List::ReferencesQuestionFigures:
-            return *session.form3()->Combo1;
+            return *session.Get<ReferencesWindow>()->questionFigureList;
         case List::ReferencesAnswerFigures:
-            return *session.form3()->Combo2;
+            return *session.Get<ReferencesWindow>()->answerFigureList;
         }
         throw std::logic_error("no such list");
     }
@@ -58,7 +58,7 @@ TEST_P(FigureListTypingTest, TypedTextChoosesNothingNotEvenItsLabel) {
     QTest::keyClick(list.lineEdit(), Qt::Key_Enter);
     emit list.lineEdit()->editingFinished(); // as when the field loses the focus
 
-    EXPECT_EQ(session.form4(), nullptr);
+    EXPECT_EQ(session.Get<FigureWindow>(), nullptr);
     EXPECT_EQ(list.currentIndex(), -1);
     EXPECT_EQ(list.currentText(), label);
     EXPECT_EQ(list.count(), 1);
@@ -74,8 +74,8 @@ TEST_P(FigureListTypingTest, AnItemChosenFromTheDropDownListShowsItsFigure) {
     QTest::mouseClick(items.viewport(), Qt::LeftButton, {},
                       items.visualRect(items.model()->index(0, 0)).center());
 
-    ASSERT_NE(session.form4(), nullptr);
-    EXPECT_TRUE(session.form4()->isVisible());
+    ASSERT_NE(session.Get<FigureWindow>(), nullptr);
+    EXPECT_TRUE(session.Get<FigureWindow>()->isVisible());
     EXPECT_EQ(state->figures.ChosenFigure, "0");
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -4,7 +4,7 @@
 #include "tests/ui/exam/exam_fixture.h"
 #include "tests/ui/screenshot.h"
 #include "ui/common/geometry.h"
-#include "ui/figures/form4.h"
+#include "ui/figures/figure_window.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -46,17 +46,17 @@ protected:
         return ReadWholeFile(bank.root(), bank_paths::FigureFile(name));
     }
 
-    void Choose(Form1& form, const QString& item) {
-        const int index = form.Combo1->findText(item);
+    void Choose(ExamWindow& form, const QString& item) {
+        const int index = form.figureList->findText(item);
         ASSERT_GE(index, 0) << item.toStdString();
-        form.Combo1->setCurrentIndex(index);
-        emit form.Combo1->activated(index);
+        form.figureList->setCurrentIndex(index);
+        emit form.figureList->activated(index);
     }
 
-    QStringList Items(const Form1& form) {
+    QStringList Items(const ExamWindow& form) {
         QStringList items;
-        for (int i = 0; i < form.Combo1->count(); ++i) {
-            items << form.Combo1->itemText(i);
+        for (int i = 0; i < form.figureList->count(); ++i) {
+            items << form.figureList->itemText(i);
         }
         return items;
     }
@@ -65,54 +65,54 @@ protected:
 };
 
 TEST_F(FigureWindowTest, StartListsTheFiguresOfTheFirstQuestion) {
-    Form1& form = OpenAndStart();
+    ExamWindow& form = OpenAndStart();
     EXPECT_EQ(Items(form), (QStringList{"Fig.1", "Fig.2"}));
-    EXPECT_EQ(form.Combo1->currentText(), "Graphic Figures");
-    EXPECT_EQ(form.Combo1->currentIndex(), -1);
+    EXPECT_EQ(form.figureList->currentText(), "Graphic Figures");
+    EXPECT_EQ(form.figureList->currentIndex(), -1);
     EXPECT_EQ(state->figures.QuestionFigures[1], "c13");
 }
 
 TEST_F(FigureWindowTest, EveryMoveRefillsTheListAndAMissingIndexEmptiesIt) {
-    Form1& form = OpenAndStart();
-    form.Label21_Click();
+    ExamWindow& form = OpenAndStart();
+    form.OnNextClicked();
     EXPECT_TRUE(Items(form).isEmpty());
-    EXPECT_EQ(form.Combo1->currentText(), "");
-    form.Text7_Click(0);
+    EXPECT_EQ(form.figureList->currentText(), "");
+    form.OnNumberBoxClicked(0);
     EXPECT_EQ(Items(form), (QStringList{"Fig.1", "Fig.2"}));
-    EXPECT_EQ(form.Combo1->currentText(), "Graphic Figures");
+    EXPECT_EQ(form.figureList->currentText(), "Graphic Figures");
 }
 
 TEST_F(FigureWindowTest, Fig2ShowsC13AndLeavesItsFileAsStored) {
-    Form1& form = OpenAndStart();
+    ExamWindow& form = OpenAndStart();
     Choose(form, "Fig.2");
     EXPECT_EQ(state->figures.ChosenFigure, "1");
     EXPECT_EQ(state->figures.ChosenFigureKind, 1);
-    ASSERT_NE(session.form4(), nullptr);
-    Form4& figure = *session.form4();
+    ASSERT_NE(session.Get<FigureWindow>(), nullptr);
+    FigureWindow& figure = *session.Get<FigureWindow>();
     EXPECT_TRUE(figure.isVisible());
     EXPECT_EQ(figure.windowTitle(), "Figure");
-    EXPECT_EQ(figure.Image1->pixmap().size(), QSize(64, 48));
-    EXPECT_EQ(figure.Image1->geometry(), QRect(0, 0, 64, 48));
+    EXPECT_EQ(figure.picture->pixmap().size(), QSize(64, 48));
+    EXPECT_EQ(figure.picture->geometry(), QRect(0, 0, 64, 48));
     EXPECT_EQ(Figure("c13"), c13);
 
     // Shown twice in a row it looks the same, and the file is still as stored.
     Choose(form, "Fig.2");
-    EXPECT_EQ(session.form4(), &figure);
-    EXPECT_EQ(figure.Image1->pixmap().size(), QSize(64, 48));
+    EXPECT_EQ(session.Get<FigureWindow>(), &figure);
+    EXPECT_EQ(figure.picture->pixmap().size(), QSize(64, 48));
     EXPECT_EQ(Figure("c13"), c13);
     Choose(form, "Fig.1");
-    EXPECT_EQ(figure.Image1->pixmap().size(), QSize(40, 30));
+    EXPECT_EQ(figure.picture->pixmap().size(), QSize(40, 30));
     EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(FigureWindowTest, AFigureFileThatIsMissingShowsNothingAndCreatesNothing) {
     bank.writer().WriteFields(bank_paths::RefsFile(kSet, 1, "FigArray.txt"),
                               {"c12", "gone", "", "", "", "", "", "", "", "", ""});
-    Form1& form = OpenAndStart();
+    ExamWindow& form = OpenAndStart();
     Choose(form, "Fig.1");
-    ASSERT_NE(session.form4(), nullptr);
+    ASSERT_NE(session.Get<FigureWindow>(), nullptr);
     Choose(form, "Fig.2");
-    EXPECT_EQ(session.form4(), nullptr); // no other picture stands in for it
+    EXPECT_EQ(session.Get<FigureWindow>(), nullptr); // no other picture stands in for it
     EXPECT_EQ(platform.messages,
               std::vector<std::string>{"The figure file " + Shown("gone") + " was not found."});
     EXPECT_FALSE(std::filesystem::exists(bank.Native(bank_paths::FigureFile("gone"))));
@@ -121,27 +121,27 @@ TEST_F(FigureWindowTest, AFigureFileThatIsMissingShowsNothingAndCreatesNothing) 
 TEST_F(FigureWindowTest, APictureThatDoesNotDecodeIsMaskedAgainAndReported) {
     const std::string broken = "aaaa not a picture at all";
     WriteFigure("c13", broken);
-    Form1& form = OpenAndStart();
+    ExamWindow& form = OpenAndStart();
     Choose(form, "Fig.2");
-    EXPECT_EQ(session.form4(), nullptr);
+    EXPECT_EQ(session.Get<FigureWindow>(), nullptr);
     EXPECT_EQ(platform.messages,
               std::vector<std::string>{"The figure file " + Shown("c13") + " cannot be shown."});
     EXPECT_EQ(Figure("c13"), broken);
 }
 
 TEST_F(FigureWindowTest, TheListWorksAfterTheTimeIsOver) {
-    Form1& form = OpenAndStart();
+    ExamWindow& form = OpenAndStart();
     for (int tick = 0; tick < 32; ++tick) {
-        form.Timer1_Timer();
+        form.OnCountdownTick();
     }
     ASSERT_EQ(state->exam.TimeOver, 1);
-    EXPECT_TRUE(form.Combo1->isEnabled());
+    EXPECT_TRUE(form.figureList->isEnabled());
     Choose(form, "Fig.1");
-    EXPECT_NE(session.form4(), nullptr);
+    EXPECT_NE(session.Get<FigureWindow>(), nullptr);
 }
 
 TEST_F(FigureWindowTest, TheFigureWindowOpensCentredAndClosingDiscardsIt) {
-    Form4& fresh = session.LoadForm4();
+    FigureWindow& fresh = session.Load<FigureWindow>();
     EXPECT_EQ(fresh.size(), QSize(Twips(5520), Twips(3975)));
     const QPoint offCentre =
         fresh.geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
@@ -149,7 +149,7 @@ TEST_F(FigureWindowTest, TheFigureWindowOpensCentredAndClosingDiscardsIt) {
     fresh.show();
     fresh.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(session.form4(), nullptr);
+    EXPECT_EQ(session.Get<FigureWindow>(), nullptr);
 }
 
 // Outer size = the frame geometry, title bar and borders included, as the platform reports
@@ -163,12 +163,12 @@ TEST_F(FigureWindowTest, APicture7200By5000TwipsGivesAWindow7220By5500Twips) {
         GTEST_SKIP() << "7200 x 5000 twips are no whole pixels at this DPI";
     }
     WriteFigure("c13", StoredJpeg(width, height));
-    Form1& form = OpenAndStart();
+    ExamWindow& form = OpenAndStart();
     Choose(form, "Fig.2");
-    ASSERT_NE(session.form4(), nullptr);
-    const Form4& figure = *session.form4();
-    EXPECT_EQ(PixelsToTwips(figure.Image1->width()), 7200);
-    EXPECT_EQ(PixelsToTwips(figure.Image1->height()), 5000);
+    ASSERT_NE(session.Get<FigureWindow>(), nullptr);
+    const FigureWindow& figure = *session.Get<FigureWindow>();
+    EXPECT_EQ(PixelsToTwips(figure.picture->width()), 7200);
+    EXPECT_EQ(PixelsToTwips(figure.picture->height()), 5000);
     EXPECT_EQ(PixelsToTwips(figure.OuterSize().width()), 7220);
     EXPECT_EQ(PixelsToTwips(figure.OuterSize().height()), 5500);
 }
@@ -246,18 +246,18 @@ questions:
     bank.writer().WriteFields(bank_paths::RefsFile(kSet, 1, "FigArray.txt"),
                               {"photo", "scan", "", "", "", "", "", "", "", "", ""});
 
-    Form1& form = OpenAndStart();
+    ExamWindow& form = OpenAndStart();
     Choose(form, "Fig.1");
-    ASSERT_NE(session.form4(), nullptr);
-    Form4& figure = *session.form4();
-    EXPECT_EQ(figure.Image1->pixmap().size(), QSize(320, 240));
+    ASSERT_NE(session.Get<FigureWindow>(), nullptr);
+    FigureWindow& figure = *session.Get<FigureWindow>();
+    EXPECT_EQ(figure.picture->pixmap().size(), QSize(320, 240));
     if (const QString path = ScreenshotPath("figure-photograph.png"); !path.isEmpty()) {
         figure.grab().save(path);
     }
     Choose(form, "Fig.2");
-    EXPECT_EQ(figure.Image1->pixmap().size(), QSize(180, 260));
+    EXPECT_EQ(figure.picture->pixmap().size(), QSize(180, 260));
     // Laid on white where the PNG is transparent.
-    EXPECT_GE(qGray(figure.Image1->pixmap().toImage().pixel(1, 1)), 245);
+    EXPECT_GE(qGray(figure.picture->pixmap().toImage().pixel(1, 1)), 245);
     if (const QString path = ScreenshotPath("figure-png.png"); !path.isEmpty()) {
         figure.grab().save(path);
     }

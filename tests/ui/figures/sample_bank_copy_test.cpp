@@ -3,7 +3,7 @@
 #include "core/program_state.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/temp_bank.h"
-#include "ui/figures/form4.h"
+#include "ui/figures/figure_window.h"
 #include "ui/figures/show_figure.h"
 #include "ui/session.h"
 
@@ -23,7 +23,7 @@ std::string Read(const fs::path& path) {
 
 // The user's copy of the installed sample bank is a bank the program works on: a figure of
 // it is shown, which writes to its file, and the file is as stored again afterwards.
-TEST(SampleBankCopy, EveryFigureOfTheCopyIsShownAndMaskedAgain) {
+TEST(SampleBankCopyTest, EveryFigureOfTheCopyIsShownAndMaskedAgain) {
 #ifndef CORVANE_SAMPLE_BANK
     GTEST_SKIP() << "this build has no sample bank";
 #else
@@ -42,8 +42,8 @@ TEST(SampleBankCopy, EveryFigureOfTheCopyIsShownAndMaskedAgain) {
 
         ShowFigure(session, 0, 1);
 
-        ASSERT_NE(session.form4(), nullptr) << entry.path();
-        EXPECT_FALSE(session.form4()->Image1->pixmap().isNull()) << entry.path();
+        ASSERT_NE(session.Get<FigureWindow>(), nullptr) << entry.path();
+        EXPECT_FALSE(session.Get<FigureWindow>()->picture->pixmap().isNull()) << entry.path();
         EXPECT_EQ(Read(entry.path()), stored) << entry.path();
         ++shown;
     }

@@ -2,7 +2,7 @@
 
 #include "tests/ui/exam/exam_fixture.h"
 #include "ui/common/clickable_label.h"
-#include "ui/results/form2.h"
+#include "ui/results/result_window.h"
 
 #include <string_view>
 
@@ -12,27 +12,28 @@ namespace corvane::test {
 // character of the answers, 'r' answered right, 'w' wrong, '-' left blank, 'a' to 'd' that box.
 class ResultFixture : public ExamFixture {
 protected:
-    Form2& SitAndMark(std::string_view answers) {
+    ResultWindow& SitAndMark(std::string_view answers) {
         WritePaper(static_cast<int>(answers.size()));
-        Form1& form = OpenAndStart();
+        ExamWindow& form = OpenAndStart();
         for (std::size_t i = 0; i < answers.size(); ++i) {
             if (answers[i] == '-') {
                 continue;
             }
-            form.Text7_Click(static_cast<int>(i));
+            form.OnNumberBoxClicked(static_cast<int>(i));
             const int shown = AnswerBoxIndex(exam().ShownCorrectLetter[i]);
             const int box = answers[i] == 'r'   ? shown
                             : answers[i] == 'w' ? (shown + 1) % 4
                                                 : AnswerBoxIndex(std::string(1, answers[i]));
-            std::array<QPushButton*, 4>{form.Command1, form.Command2, form.Command3,
-                                        form.Command4}[static_cast<std::size_t>(box)]
+            std::array<QPushButton*, 4>{form.answerButtons[0], form.answerButtons[1],
+                                        form.answerButtons[2],
+                                        form.answerButtons[3]}[static_cast<std::size_t>(box)]
                 ->click();
         }
         form.StopCountdownAndMark();
-        if (!session.form2()) {
+        if (!session.Get<ResultWindow>()) {
             throw std::runtime_error("the result window did not open");
         }
-        return *session.form2();
+        return *session.Get<ResultWindow>();
     }
 
     // Area, comments and the two figure lists of bank question n of the fixture set.

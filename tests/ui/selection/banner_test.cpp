@@ -3,7 +3,7 @@
 #include "tests/support/recording_platform.h"
 #include "tests/support/temp_bank.h"
 #include "ui/selection/banner.h"
-#include "ui/selection/dialog.h"
+#include "ui/selection/test_selection.h"
 #include "ui/session.h"
 
 #include <QImage>
@@ -16,7 +16,7 @@ namespace {
 
 // The banner the program keeps from its build is the one its drawing code draws: a change to
 // the drawing that the stored pixels missed shows here.
-TEST(StoredBanner, IsTheDrawnBannerPixelForPixel) {
+TEST(StoredBannerTest, IsTheDrawnBannerPixelForPixel) {
     const QImage stored = StoredBanner();
     const QImage drawn = DrawBanner();
     ASSERT_EQ(stored.size(), drawn.size());
@@ -24,14 +24,14 @@ TEST(StoredBanner, IsTheDrawnBannerPixelForPixel) {
     EXPECT_TRUE(stored == drawn);
 }
 
-TEST(StoredBanner, IsWhatTheDialogShows) {
+TEST(StoredBannerTest, IsWhatTheTestSelectionShows) {
     TempBank bank;
     bank.writer().WriteFields(bank_paths::PrimaryList(), {"PPL Aeroplane"});
     auto state = std::make_unique<ProgramState>();
     RecordingPlatform platform;
     Session session(*state, platform, bank.root());
-    const Dialog& dialog = session.LoadDialog();
-    const QImage shown = dialog.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const TestSelection& dialog = session.Load<TestSelection>();
+    const QImage shown = dialog.banner->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(shown == DrawBanner());
 }
 
