@@ -2,7 +2,7 @@
 
 #include "core/exam/paper_refused.h"
 #include "core/platform/platform.h"
-#include "core/results/reset_tables.h"
+#include "core/reset_tables.h"
 #include "ui/exam/dialog1.h"
 #include "ui/exam/dialog2.h"
 #include "ui/exam/dialog4.h"

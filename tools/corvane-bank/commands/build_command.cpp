@@ -4,6 +4,7 @@
 #include "core/bank/bank_error.h"
 #include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/source/render_figure.h"
 
 namespace corvane::tool {

@@ -14,6 +14,12 @@ void CommandLine::Argument(const QString& name, const QString& description) {
     ++arguments_;
 }
 
+void CommandLine::RootArgument(RootFolder folder) {
+    root_ = arguments_;
+    rootFolder_ = folder;
+    Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
+}
+
 QCommandLineOption CommandLine::Option(const QString& name, const QString& description) {
     QCommandLineOption option(name, description);
     parser_.addOption(option);
@@ -44,6 +50,10 @@ bool CommandLine::Parse(const QStringList& arguments, ToolOutput& output, int& e
         output.err << "corvane-bank " << name_.toStdString() << ": expected " << arguments_
                    << " argument" << (arguments_ == 1 ? "" : "s") << ", got " << given
                    << " (see corvane-bank " << name_.toStdString() << " --help)\n";
+        exitCode = kBadUsage;
+        return false;
+    }
+    if (rootFolder_ == RootFolder::MustExist && !ExistingFolder(root_, output)) {
         exitCode = kBadUsage;
         return false;
     }

@@ -4,6 +4,7 @@
 #include "core/bank/code_page.h"
 #include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/exchange/aiken_reader.h"
 #include "tools/corvane-bank/exchange/exchange_source.h"
 #include "tools/corvane-bank/exchange/gift_reader.h"

@@ -5,6 +5,7 @@
 #include "core/bank/descramble_text.h"
 #include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 namespace corvane::tool {
 
