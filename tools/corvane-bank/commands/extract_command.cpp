@@ -71,7 +71,7 @@ int ExtractCommand(const QStringList& arguments, ToolOutput& output) {
     if (!line.Parse(arguments, output, exitCode)) {
         return exitCode;
     }
-        fs::path target = NativePath(line.Value(1));
+    fs::path target = NativePath(line.Value(1));
     if (!target.has_filename()) {
         target = target.parent_path(); // "my-bank/" names the folder my-bank
     }
