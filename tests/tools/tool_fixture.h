@@ -93,4 +93,7 @@ protected:
     BankWriter writer{DataRoot(workspace.Folder("out"))};
 };
 
+// The suite of the tests that show, scramble and unscramble the built bank's files.
+using BuiltBank = BuiltBankTest;
+
 } // namespace corvane::test

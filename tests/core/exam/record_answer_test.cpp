@@ -8,10 +8,8 @@
 namespace corvane {
 namespace {
 
-using test::UnansweredPaper;
-
 TEST(RecordAnswer, AClickRecordsAClickOnAnAnsweredQuestionClears) {
-    auto exam = UnansweredPaper(3);
+    auto exam = test::UnansweredPaper(3);
     exam->CurrentQuestion = 1;
     EXPECT_EQ(RecordAnswer(*exam, "a"), AnswerOutcome::Recorded);
     EXPECT_EQ(exam->CandidateAnswer[1], "a");
@@ -22,7 +20,7 @@ TEST(RecordAnswer, AClickRecordsAClickOnAnAnsweredQuestionClears) {
 }
 
 TEST(RecordAnswer, AnsweringATaggedQuestionRemovesTheTag) {
-    auto exam = UnansweredPaper(3);
+    auto exam = test::UnansweredPaper(3);
     exam->CurrentQuestion = 2;
     EXPECT_TRUE(ToggleTag(*exam));
     EXPECT_EQ(exam->TagState[2], kTagged);

@@ -7,10 +7,8 @@
 namespace corvane {
 namespace {
 
-using test::UnansweredPaper;
-
 TEST(TagQuestions, TagUntagAndCancelAll) {
-    auto exam = UnansweredPaper(20);
+    auto exam = test::UnansweredPaper(20);
     exam->CurrentQuestion = 11;
     EXPECT_TRUE(ToggleTag(*exam));
     EXPECT_EQ(NumberBoxText(11, true), "12*");
@@ -29,7 +27,7 @@ TEST(TagQuestions, TagUntagAndCancelAll) {
 }
 
 TEST(TagQuestions, OnlyPositionsUpTo75AreExamined) {
-    auto exam = UnansweredPaper(3);
+    auto exam = test::UnansweredPaper(3);
     EXPECT_FALSE(IsTagged(*exam, 76));
     exam->TagState[75] = kTagged;
     EXPECT_EQ(FirstTaggedPosition(*exam), 75u);

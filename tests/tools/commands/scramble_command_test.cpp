@@ -10,8 +10,6 @@ namespace {
 namespace fs = std::filesystem;
 using bank_paths::QuestionFile;
 
-using BuiltBank = BuiltBankTest;
-
 TEST_F(BuiltBank, UnscrambleOfABuiltQuestionFileGivesItsSourceText) {
     const ToolRun question =
         RunTool({QStringLiteral("unscramble"), Arg(File(QuestionFile::Question, "AirLaw", 1))});

@@ -6,10 +6,7 @@
 namespace corvane::test {
 namespace {
 
-namespace fs = std::filesystem;
 using bank_paths::QuestionFile;
-
-using BuiltBank = BuiltBankTest;
 
 TEST_F(BuiltBank, ShowPrintsTheQuestionAsItsSourceHasIt) {
     const ToolRun run =
@@ -45,7 +42,7 @@ TEST_F(BuiltBank, ShowLeavesOutAnEmptyAnswerDAndListsAnswerFigures) {
 }
 
 TEST_F(BuiltBank, ShowNamesEachFileThatDoesNotRead) {
-    fs::remove(File(QuestionFile::AnswerB, "Met", 3));
+    std::filesystem::remove(File(QuestionFile::AnswerB, "Met", 3));
     const ToolRun run = RunTool({QStringLiteral("show"), Arg(bank()), QStringLiteral("Met"), "3"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("b) ?\n"), std::string::npos) << run.out;

@@ -8,15 +8,15 @@ namespace corvane::test {
 namespace {
 
 using namespace corvane::tool;
-namespace fs = std::filesystem;
 
+// Aiken marks answers "A)" or "A." and ends each question with its "ANSWER:" line.
 TEST(Aiken, ReadsBothAnswerMarksAndALowerCaseAnswerLine) {
-    const ExchangeFile file = ReadAiken(Bytes(ExchangeFixture("navigation_20.txt")));
-    ASSERT_EQ(file.questions.size(), 20u);
     const ImportChoices choices{.level = "Low",
                                 .points = 2,
                                 .area = QStringLiteral("Navigation"),
                                 .comment = QStringLiteral("See the navigation manual.")};
+    const ExchangeFile file = ReadAiken(Bytes(ExchangeFixture("navigation_20.txt")));
+    ASSERT_EQ(file.questions.size(), 20u);
     const SourceQuestion first = Mapped(file.questions[0], choices);
     EXPECT_EQ(first.texts.answerB, "095\xB0");
     EXPECT_EQ(first.texts.correct, "b");

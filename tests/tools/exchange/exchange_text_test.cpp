@@ -6,7 +6,6 @@ namespace corvane::test {
 namespace {
 
 using namespace corvane::tool;
-namespace fs = std::filesystem;
 
 TEST(ExchangeText, HtmlBecomesTheTextThePlatformShows) {
     const std::pair<const char*, const char*> cases[] = {

@@ -8,10 +8,11 @@ namespace corvane::test {
 namespace {
 
 using namespace corvane::tool;
-namespace fs = std::filesystem;
 
+// GIFT: comments, "::title::", escaped characters, [html] and other formats, answers in braces.
 TEST(Gift, ReadsCommentsTitlesEscapesAndFormatsAndRefusesTheTrueFalseQuestion) {
-    const ExchangeFile file = ReadGift(Bytes(ExchangeFixture("meteorology_20.gift")));
+    const std::string gift = Bytes(ExchangeFixture("meteorology_20.gift"));
+    const ExchangeFile file = ReadGift(gift);
     ASSERT_EQ(file.questions.size(), 20u);
     EXPECT_EQ(file.categories, std::vector<QString>{QStringLiteral("$course$/top/Meteorology")});
     EXPECT_EQ(file.dropped,

@@ -9,7 +9,6 @@ namespace corvane::test {
 namespace {
 
 using namespace corvane::tool;
-namespace fs = std::filesystem;
 
 TEST(MoodleXml, ReadsThePlatformsExportWithItsPictureAndRefusesTheTrueFalseQuestion) {
     const ExchangeFile file = ReadMoodleXml(Bytes(ExchangeFixture("moodle_20.xml")));
