@@ -51,9 +51,8 @@ int CheckCommand(const QStringList& arguments, ToolOutput& output) {
             "Every problem is printed on its own line as \"FILE: what is wrong\", FILE relative\n"
             "to ROOT. Exit code 0 and a one-line summary when there is none, 1 otherwise."));
     line.RootArgument(RootFolder::MustExist);
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     Problems problems;
     const CheckCounts counts = CheckBank(DataRoot(line.Root()), problems);

@@ -33,31 +33,27 @@ QCommandLineOption CommandLine::ValueOption(const QString& name, const QString& 
     return option;
 }
 
-bool CommandLine::Parse(const QStringList& arguments, ToolOutput& output, int& exitCode) {
+std::optional<int> CommandLine::Parse(const QStringList& arguments, ToolOutput& output) {
     if (!parser_.parse(arguments)) {
         output.err << "corvane-bank " << name_.toStdString() << ": "
                    << parser_.errorText().toStdString() << "\n";
-        exitCode = kBadUsage;
-        return false;
+        return kBadUsage;
     }
     if (parser_.isSet(QStringLiteral("help"))) {
         output.out << parser_.helpText().toStdString();
-        exitCode = kSuccess;
-        return false;
+        return kSuccess;
     }
     const auto given = parser_.positionalArguments().size() - 1;
     if (given != arguments_) {
         output.err << "corvane-bank " << name_.toStdString() << ": expected " << arguments_
                    << " argument" << (arguments_ == 1 ? "" : "s") << ", got " << given
                    << " (see corvane-bank " << name_.toStdString() << " --help)\n";
-        exitCode = kBadUsage;
-        return false;
+        return kBadUsage;
     }
     if (rootFolder_ == RootFolder::MustExist && !ExistingFolder(root_, output)) {
-        exitCode = kBadUsage;
-        return false;
+        return kBadUsage;
     }
-    return true;
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> CommandLine::ExistingFolder(int index,

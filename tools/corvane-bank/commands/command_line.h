@@ -29,10 +29,10 @@ public:
     QCommandLineOption ValueOption(const QString& name, const QString& description,
                                    const QString& valueName);
 
-    // arguments: the program, the subcommand's name and what follows. True when the command
-    // should run; otherwise it has printed its help or the mistake (a wrong count of arguments,
-    // a ROOT that must exist and is not a folder) and set exitCode.
-    bool Parse(const QStringList& arguments, ToolOutput& output, int& exitCode);
+    // arguments: the program, the subcommand's name and what follows. Nothing when the command
+    // should run; otherwise the exit code, having printed the help or the mistake (a wrong count
+    // of arguments, a ROOT that must exist and is not a folder).
+    std::optional<int> Parse(const QStringList& arguments, ToolOutput& output);
 
     // The arguments after the subcommand's name.
     QString Value(int index) const { return parser_.positionalArguments().at(index + 1); }

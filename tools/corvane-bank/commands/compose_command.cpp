@@ -114,9 +114,8 @@ int ComposeCommand(const QStringList& arguments, ToolOutput& output) {
     const QCommandLineOption runsOption =
         line.ValueOption(QStringLiteral("runs"),
                          QStringLiteral("How many compositions (default 1)."), QStringLiteral("K"));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     const BankTextConversion area = Utf8ToBankText(line.Value(1).toStdString());
     const BankTextConversion test = Utf8ToBankText(line.Value(2).toStdString());

@@ -67,9 +67,8 @@ int ExtractCommand(const QStringList& arguments, ToolOutput& output) {
             "moved into place when complete: nothing is written on a failure."));
     line.RootArgument(RootFolder::AsGiven);
     line.Argument(QStringLiteral("SOURCE"), QStringLiteral("The source folder to write."));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     fs::path target = NativePath(line.Value(1));
     if (!target.has_filename()) {

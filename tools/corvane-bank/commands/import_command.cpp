@@ -236,9 +236,8 @@ int ImportCommand(const QStringList& arguments, ToolOutput& output) {
     const QCommandLineOption skipOption = line.Option(
         QStringLiteral("skip-refused"),
         QStringLiteral("Write the questions that can come in; the refused ones are still listed."));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     const auto usage = [&](const std::string& mistake) {
         output.err << "corvane-bank import: " << mistake << " (see corvane-bank import --help)\n";

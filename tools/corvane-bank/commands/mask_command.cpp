@@ -50,9 +50,8 @@ int MaskCommand(const QStringList& arguments, ToolOutput& output) {
             "neither masked nor a JFIF picture, or that is a link, is named and left alone.\n"
             "Exit code 0 when every figure is masked afterwards, 1 otherwise."));
     line.RootArgument(RootFolder::MustExist);
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     const std::filesystem::path root = line.Root();
 

@@ -90,9 +90,8 @@ int ShowCommand(const QStringList& arguments, ToolOutput& output) {
     line.RootArgument(RootFolder::AsGiven);
     line.Argument(QStringLiteral("SET"), QStringLiteral("The question set's name."));
     line.Argument(QStringLiteral("N"), QStringLiteral("The question's bank number, from 1."));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     const BankTextConversion set = Utf8ToBankText(line.Value(1).toStdString());
     if (!set.problem.empty()) {
