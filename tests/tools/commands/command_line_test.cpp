@@ -42,6 +42,44 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, CommandHelp,
                                            Usage{"unscramble", "[options] unscramble FILE\n", 1}),
                          [](const auto& row) { return std::string(row.param.command); });
 
+// A ROOT that is no folder: check and mask refuse it as a usage error before they start; show,
+// compose and extract read it as it is, and say that the first bank file they read is not found.
+TEST(CommandLine, ARootThatIsNoFolderIsRefusedOnlyWhereTheCommandNeedsAFolder) {
+    QTemporaryDir dir;
+    const std::filesystem::path missing = std::filesystem::path(dir.path().toStdString()) / "none";
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        bool refused;
+    } cases[] = {
+        {{QStringLiteral("check"), Arg(missing)}, 2, true},
+        {{QStringLiteral("mask"), Arg(missing)}, 2, true},
+        {{QStringLiteral("show"), Arg(missing), QStringLiteral("Met"), QStringLiteral("1")},
+         1,
+         false},
+        {{QStringLiteral("compose"), Arg(missing), QStringLiteral("A"), QStringLiteral("T")},
+         1,
+         false},
+        {{QStringLiteral("extract"), Arg(missing), Arg(missing.parent_path() / "source")},
+         1,
+         false},
+    };
+    for (const auto& c : cases) {
+        const std::string command = c.arguments.front().toStdString();
+        const ToolRun run = RunTool(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << command << ": " << run.err;
+        if (c.refused) {
+            EXPECT_EQ(run.err,
+                      "corvane-bank " + command + ": " + missing.string() + " is not a folder\n");
+            EXPECT_EQ(run.out, "") << command;
+        } else {
+            const std::string said = run.out + run.err;
+            EXPECT_NE(said.find("not found"), std::string::npos) << command << ": " << said;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing.parent_path() / "source"));
+}
+
 TEST(CommandLine, TheToolListsItsCommandsAndRefusesOthers) {
     const ToolRun help = RunTool({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
