@@ -66,7 +66,8 @@ void ComposeLargest(benchmark::State& state) {
     RandomSource random(2024);
     for (auto _ : state) {
         const ComposeOutcome outcome =
-            ComposeTest(*program, testSet.bank.root(), random, kArea, kTest);
+            ComposeTest({program->test, program->composer, program->exam}, testSet.bank.root(),
+                        random, kArea, kTest);
         if (outcome.kind != ComposeOutcome::Kind::Paper) {
             state.SkipWithError(("no paper: " + outcome.detail).c_str());
             break;

@@ -1,6 +1,6 @@
 #include "core/bank/bank_paths.h"
-#include "core/bank/load_question_texts.h"
 #include "core/exam/exam_tables.h"
+#include "core/exam/load_question_texts.h"
 #include "floor_ratio.h"
 #include "tests/support/temp_bank.h"
 

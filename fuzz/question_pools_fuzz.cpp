@@ -110,9 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ProgramState* const state = &fuzz::FreshState();
     RandomSource random(SeedOf(data, size));
-    Compose(state->exam, [&] { return ComposeTest(*state, bank.root(), random, "A", "T"); });
+    Compose(state->exam, [&] {
+        return ComposeTest({state->test, state->composer, state->exam}, bank.root(), random, "A",
+                           "T");
+    });
     if (PaperLength(state->exam) != 0) {
-        Compose(state->exam, [&] { return ComposeFromPools(*state, random, "A", "T"); });
+        Compose(state->exam, [&] {
+            return ComposeFromPools({state->test, state->composer, state->exam}, random, "A", "T");
+        });
         MarkEveryAnswerRight(*state);
     }
     bank.CheckUnchanged();

@@ -11,14 +11,13 @@
 // their boxes, and then question 1 is reviewed.
 #include "core/bank/bank_error.h"
 #include "core/bank/bank_paths.h"
-#include "core/bank/load_question_texts.h"
 #include "core/exam/exam_tables.h"
 #include "core/exam/paper_refused.h"
-#include "core/exam/prepare_paper.h"
 #include "core/exam/shown_answers.h"
 #include "core/platform/random_source.h"
 #include "core/program_state.h"
 #include "core/results/review_question.h"
+#include "core/selection/prepare_paper.h"
 #include "fuzz_bank.h"
 
 #include <array>

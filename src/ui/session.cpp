@@ -2,7 +2,7 @@
 
 #include "core/exam/paper_refused.h"
 #include "core/platform/platform.h"
-#include "core/results/reset_tables.h"
+#include "core/reset_tables.h"
 #include "ui/exam/exam_window.h"
 #include "ui/exam/finish_confirmation.h"
 #include "ui/exam/five_minute_warning.h"

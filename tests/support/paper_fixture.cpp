@@ -21,6 +21,12 @@ void SeatPaper(ExamTables& exam, std::string_view answers, std::string_view poin
     exam.TotalPoints = total;
 }
 
+std::unique_ptr<ExamTables> UnansweredPaper(std::size_t count) {
+    auto exam = std::make_unique<ExamTables>();
+    SeatPaper(*exam, std::string(count, '-'));
+    return exam;
+}
+
 std::string Answers(int n, char kind) {
     return std::string(static_cast<std::size_t>(n), kind);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace corvane::test {
 // unless `points` says otherwise, the correct answer shown in box "a". The candidate's answer
 // per character: 'r' right ("a"), 'w' wrong ("b"), '-' unanswered.
 void SeatPaper(ExamTables& exam, std::string_view answers, std::string_view points = "1");
+
+// A paper of count unanswered questions, seated as SeatPaper does, on the heap.
+std::unique_ptr<ExamTables> UnansweredPaper(std::size_t count);
 
 // "rrr...": n answers of one kind.
 std::string Answers(int n, char kind);

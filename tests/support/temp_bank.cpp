@@ -17,7 +17,26 @@ std::filesystem::path FreshFolder() {
     return folder;
 }
 
+QuestionSource Question(const std::string& tag, std::string d = "D") {
+    QuestionSource q;
+    q.question = "Question " + tag;
+    q.answerA = tag + " a";
+    q.answerB = tag + " b";
+    q.answerC = tag + " c";
+    q.answerD = d.empty() ? "" : tag + " " + d;
+    q.correct = "b";
+    return q;
+}
+
 } // namespace
+
+void WriteTextLoaderQuestions(const BankWriter& writer) {
+    writer.WriteQuestion("Met", 1, Question("one"));
+    writer.WriteQuestion("Met", 7, Question("seven", ""));
+    QuestionSource twoLines = Question("law");
+    twoLines.question = "First line\r\nsecond line \xB0";
+    writer.WriteQuestion("Air Law", 3, twoLines);
+}
 
 TempBank::TempBank() : writer_(DataRoot(FreshFolder())) {}
 

@@ -28,4 +28,9 @@ private:
     BankWriter writer_;
 };
 
+// The questions that the tests of the text loaders read: Met 1 ("Question one", answers "one a"
+// to "one D"), Met 7 (three answers, "seven a" to "seven c") and Air Law 3 (a question of two
+// lines ending in a Windows-1252 degree sign, answers "law a" to "law D"), each answered b.
+void WriteTextLoaderQuestions(const BankWriter& writer);
+
 } // namespace corvane::test

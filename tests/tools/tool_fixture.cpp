@@ -2,6 +2,7 @@
 
 #include "tools/corvane-bank/commands/corvane_bank.h"
 #include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

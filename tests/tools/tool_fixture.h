@@ -1,7 +1,9 @@
 #pragma once
 
 #include "authoring/bank_writer.h"
+#include "core/bank/bank_paths.h"
 #include "core/bank/data_root.h"
+#include "core/bank/read_whole_file.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,6 +25,11 @@ struct ToolRun {
 ToolRun RunTool(const QStringList& arguments);
 
 QString Arg(const std::filesystem::path& path);
+
+// The bytes of a file.
+inline std::string Bytes(const std::filesystem::path& file) {
+    return ReadWholeNativeFile(file, file.string());
+}
 
 // Every file under root by its relative path ("QuestionSet/AirLaw/Ques/Question0.txt").
 std::map<std::string, std::string> ReadTree(const std::filesystem::path& root);
@@ -76,9 +83,17 @@ protected:
 
     std::filesystem::path bank() const { return workspace.Folder("out"); }
     const DataRoot& root() const { return writer.root(); }
+    // One of the built bank's question files.
+    std::filesystem::path File(bank_paths::QuestionFile file, const std::string& set,
+                               int bankNo) const {
+        return root().Native(bank_paths::QuestionFilePath(file, set, bankNo));
+    }
 
     ToolWorkspace workspace;
     BankWriter writer{DataRoot(workspace.Folder("out"))};
 };
+
+// The suite of the tests that show, scramble and unscramble the built bank's files.
+using BuiltBank = BuiltBankTest;
 
 } // namespace corvane::test

@@ -4,6 +4,7 @@
 #include "core/bank/bank_paths.h"
 #include "core/bank/field_reader.h"
 #include "core/bank/number_text.h"
+#include "core/bank/read_question_text.h"
 #include "core/exam/exam_tables.h"
 #include "result_pages.h"
 #include "result_tables.h"
@@ -52,6 +53,26 @@ AnswerLines ReviewAnswerLines(const ResultTables& results, std::string_view numb
     return {answer.empty() ? "You did not answer this question."
                            : "Your answer was: (" + answer + ")",
             "The correct answer is: (" + results.MarkedCorrectLetter[position] + ")"};
+}
+
+void LoadReviewTexts(ResultTables& results, const DataRoot& root, std::string_view setName,
+                     std::string_view bankNoText) {
+    const auto bankNo = WholeNumber(bankNoText);
+    if (!bankNo) {
+        throw BankError("bank number \"" + std::string(bankNoText) + "\" is not a number");
+    }
+    using bank_paths::QuestionFile;
+    const std::string fileNumber = DecimalText(*bankNo - 1);
+    std::string question = ReadQuestionText(root, QuestionFile::Question, setName, fileNumber);
+    std::string a = ReadQuestionText(root, QuestionFile::AnswerA, setName, fileNumber);
+    std::string b = ReadQuestionText(root, QuestionFile::AnswerB, setName, fileNumber);
+    std::string c = ReadQuestionText(root, QuestionFile::AnswerC, setName, fileNumber);
+    std::string d = ReadQuestionText(root, QuestionFile::AnswerD, setName, fileNumber);
+    results.ReviewQuestionText = std::move(question);
+    results.ReviewAnswerTextA = std::move(a);
+    results.ReviewAnswerTextB = std::move(b);
+    results.ReviewAnswerTextC = std::move(c);
+    results.ReviewAnswerTextD = std::move(d);
 }
 
 } // namespace corvane

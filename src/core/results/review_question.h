@@ -22,6 +22,12 @@ void ChooseReviewedQuestion(ResultTables& results, int row);
 void LoadReferenceComments(const ExamTables& exam, ResultTables& results, const DataRoot& root,
                            std::string_view bankNoCell);
 
+// Reloads the question and the four answers (bank order) of one question for the review. The
+// caller passes the set name and bank number as the result window shows them. All or nothing:
+// on a failure the previous review texts stay.
+void LoadReviewTexts(ResultTables& results, const DataRoot& root, std::string_view setName,
+                     std::string_view bankNoText);
+
 // The reviewed question's reloaded answers in the boxes the candidate saw them in.
 AnswerBoxes ReviewedAnswerBoxes(const ExamTables& exam, const ResultTables& results);
 

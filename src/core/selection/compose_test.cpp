@@ -5,9 +5,9 @@
 #include "core/bank/number_text.h"
 #include "core/exam/exam_tables.h"
 #include "core/platform/random_source.h"
-#include "core/program_state.h"
 #include "draw_rule.h"
 #include "question_pools.h"
+#include "selection_tables.h"
 #include "test_definition.h"
 
 #include <cmath>
@@ -197,18 +197,18 @@ void ResetWorkingValues(ComposerTables& c) {
 }
 
 // Everything after the pools and the definition have been read.
-void DrawPaper(ProgramState& state, RandomSource& random, std::string_view area,
+void DrawPaper(const CompositionTables& tables, RandomSource& random, std::string_view area,
                std::string_view testName) {
-    ComposerTables& c = state.composer;
+    ComposerTables& c = tables.composer;
     ResetWorkingValues(c);
-    SetTargets(c, state.test, bank_paths::TestDataFile(area, testName));
+    SetTargets(c, tables.test, bank_paths::TestDataFile(area, testName));
     CapTargets(c);
 
     DrawIfWanted(c.Low, c.LowPool, c.LowTarget, 0, Level::Low, random);
     DrawIfWanted(c.Medium, c.MediumPool, c.MediumTarget, c.Low.Overshoot, Level::Medium, random);
     DrawIfWanted(c.High, c.HighPool, c.HighTarget, c.Medium.Overshoot, Level::High, random);
 
-    ExamTables& exam = state.exam;
+    ExamTables& exam = tables.exam;
     EmptyPaper(exam);
     try {
         LayOutPaper(c, exam);
@@ -250,19 +250,19 @@ template <class Phase> ComposeOutcome Outcome(Phase phase) {
 
 } // namespace
 
-ComposeOutcome ComposeTest(ProgramState& state, const DataRoot& root, RandomSource& random,
-                           std::string_view area, std::string_view testName) {
+ComposeOutcome ComposeTest(const CompositionTables& tables, const DataRoot& root,
+                           RandomSource& random, std::string_view area, std::string_view testName) {
     return Outcome([&] {
-        ResetWorkingValues(state.composer);
-        BuildPools(state.composer, root, area, testName);
-        ReadTestDefinition(state.test, root, area, testName);
-        DrawPaper(state, random, area, testName);
+        ResetWorkingValues(tables.composer);
+        BuildPools(tables.composer, root, area, testName);
+        ReadTestDefinition(tables.test, root, area, testName);
+        DrawPaper(tables, random, area, testName);
     });
 }
 
-ComposeOutcome ComposeFromPools(ProgramState& state, RandomSource& random, std::string_view area,
-                                std::string_view testName) {
-    return Outcome([&] { DrawPaper(state, random, area, testName); });
+ComposeOutcome ComposeFromPools(const CompositionTables& tables, RandomSource& random,
+                                std::string_view area, std::string_view testName) {
+    return Outcome([&] { DrawPaper(tables, random, area, testName); });
 }
 
 // A step looks only at the paper as its own removals leave it: the positions they emptied at

@@ -1,7 +1,6 @@
 #include "result_window.h"
 
 #include "core/bank/bank_error.h"
-#include "core/bank/load_question_texts.h"
 #include "core/exam/paper_refused.h"
 #include "core/exam/record_work_area.h"
 #include "core/platform/platform.h"

@@ -202,8 +202,8 @@ void TestSelection::ConfirmTest() {
     outcome.message = kTestSetNotPrepared;
     try {
         ReadTestDefinition(state.test, session_.root(), area, test);
-        outcome = ComposeTest(state, session_.root(), platform.Random(),
-                              RememberArea(state.selection, area), test);
+        outcome = ComposeTest({state.test, state.composer, state.exam}, session_.root(),
+                              platform.Random(), RememberArea(state.selection, area), test);
     } catch (const std::exception& error) {
         outcome.detail = error.what();
     }

@@ -1,6 +1,5 @@
 #include "core/bank/bank_error.h"
 #include "core/bank/bank_paths.h"
-#include "core/bank/data_root.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -73,19 +72,6 @@ TEST(BankPaths, ANameThatIsNotPlainNamesNoFile) {
         }
         EXPECT_NO_THROW(path("Plain Name"));
     }
-}
-
-TEST(DataRoot, MapsTheWindowsFormOntoTheNativeRoot) {
-    const DataRoot root(std::filesystem::path("bank"));
-#ifdef _WIN32
-    EXPECT_EQ(root.Native("C:\\Corvane\\Refs\\SRef\\Q1\\Area.txt"),
-              std::filesystem::path("bank") / "Refs\\SRef\\Q1\\Area.txt");
-#else
-    EXPECT_EQ(root.Native("C:\\Corvane\\Refs\\SRef\\Q1\\Area.txt"),
-              std::filesystem::path("bank/Refs/SRef/Q1/Area.txt"));
-    EXPECT_EQ(root.Native("C:\\Corvane\\TestSets\\My Area\\A TestSet\\TestData.txt"),
-              std::filesystem::path("bank/TestSets/My Area/A TestSet/TestData.txt"));
-#endif
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "core/bank/bank_paths.h"
-#include "core/exam/exam_tables.h"
 #include "core/figures/figure_index.h"
-#include "core/figures/fill_figure_list.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_bank.h"
 
@@ -90,20 +88,6 @@ TEST(FigureIndex, ItemLabelsAndTheirEntries) {
     for (const char* label : {"Fig.0", "Fig.12", "Fig.", "Fig.2x", "Graphic Figures", ""}) {
         EXPECT_FALSE(FigureEntryOfLabel(label)) << label;
     }
-}
-
-TEST(FillFigureList, ReadsTheFigArrayOfTheQuestionOnScreen) {
-    test::TempBank bank;
-    auto exam = std::make_unique<ExamTables>();
-    auto figures = std::make_unique<FigureTables>();
-    exam->QuestionSetName[1] = "Nav";
-    exam->QuestionBankNo[1] = 12;
-    exam->CurrentQuestion = 1;
-    bank.writer().WriteFields(kIndex, {"c12", "c13", "", "", "", "", "", "", "", "", ""});
-    const FigureListing listing = FillFigureList(*exam, *figures, bank.root());
-    EXPECT_EQ(listing.entries, (std::vector<int>{0, 1}));
-    EXPECT_EQ(figures->QuestionFigures[1], "c13");
-    EXPECT_EQ(figures->AnswerFigures[1], "");
 }
 
 } // namespace

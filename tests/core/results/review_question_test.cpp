@@ -1,4 +1,5 @@
 #include "core/bank/bank_error.h"
+#include "core/bank/bank_paths.h"
 #include "core/program_state.h"
 #include "core/results/mark_paper.h"
 #include "core/results/result_pages.h"
@@ -80,6 +81,38 @@ TEST_F(ReviewQuestionTest, AnswerLinesGiveTheBoxLettersOfTheRowsQuestion) {
     for (const char* cell : {"", "0", "34", "x"}) {
         EXPECT_THROW(ReviewAnswerLines(r, cell), BankError) << "cell '" << cell << "'";
     }
+}
+
+// The review reloads the texts of the question on its row from the bank.
+class LoadReviewTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::WriteTextLoaderQuestions(bank.writer()); }
+
+    test::TempBank bank;
+};
+
+TEST_F(LoadReviewTextsTest, ReviewReloadGivesTheSamePlainTextsEveryTime) {
+    auto results = std::make_unique<ResultTables>();
+    for (int round = 0; round < 2; ++round) {
+        LoadReviewTexts(*results, bank.root(), "Air Law", "3");
+        EXPECT_EQ(results->ReviewQuestionText, "First line\r\nsecond line \xB0");
+        EXPECT_EQ(results->ReviewAnswerTextA, "law a");
+        EXPECT_EQ(results->ReviewAnswerTextD, "law D");
+    }
+    LoadReviewTexts(*results, bank.root(), "Met", "7");
+    EXPECT_EQ(results->ReviewQuestionText, "Question seven");
+    EXPECT_EQ(results->ReviewAnswerTextD, "");
+}
+
+TEST_F(LoadReviewTextsTest, ReviewReloadNeedsNoCorrectFileAndKeepsOldTextsOnFailure) {
+    std::filesystem::remove(
+        bank.Native(bank_paths::QuestionFilePath(bank_paths::QuestionFile::Correct, "Met", 1)));
+    auto results = std::make_unique<ResultTables>();
+    LoadReviewTexts(*results, bank.root(), "Met", "1");
+    EXPECT_EQ(results->ReviewQuestionText, "Question one");
+    EXPECT_THROW(LoadReviewTexts(*results, bank.root(), "Met", "2"), BankError);
+    EXPECT_THROW(LoadReviewTexts(*results, bank.root(), "Met", "x"), BankError);
+    EXPECT_EQ(results->ReviewQuestionText, "Question one");
 }
 
 } // namespace

@@ -69,7 +69,8 @@ protected:
 
     ComposeOutcome Compose(const std::string& name, uint64_t seed = 7) {
         RandomSource random(seed);
-        return ComposeTest(*state, bank.root(), random, "Met", name);
+        return ComposeTest({state->test, state->composer, state->exam}, bank.root(), random, "Met",
+                           name);
     }
 
     ComposerTables& composer() { return state->composer; }
@@ -333,7 +334,10 @@ TEST_F(ComposeTestTest, DisabledQuestionsAreNeverDrawn) {
     std::set<std::pair<std::string, int>> seen;
     RandomSource random(3);
     for (int run = 0; run < 200; ++run) {
-        ASSERT_EQ(ComposeTest(*state, bank.root(), random, "Met", "Some").kind, Kind::Paper);
+        ASSERT_EQ(ComposeTest({state->test, state->composer, state->exam}, bank.root(), random,
+                              "Met", "Some")
+                      .kind,
+                  Kind::Paper);
         for (const Placed& placed : Paper(exam())) {
             seen.insert({placed.set, placed.bankNo});
         }
@@ -381,9 +385,15 @@ TEST_F(ComposeTestTest, DrawsEveryDrawableIndexAndNeverTheLastOne) {
 TEST_F(ComposeTestTest, TheEngineRunsOnFromOneCompositionToTheNext) {
     WriteTest("Twice", "40", "40", "20", "1", Ample());
     RandomSource random(5);
-    ASSERT_EQ(ComposeTest(*state, bank.root(), random, "Met", "Twice").kind, Kind::Paper);
+    ASSERT_EQ(ComposeTest({state->test, state->composer, state->exam}, bank.root(), random, "Met",
+                          "Twice")
+                  .kind,
+              Kind::Paper);
     const std::vector<Placed> first = Paper(exam());
-    ASSERT_EQ(ComposeTest(*state, bank.root(), random, "Met", "Twice").kind, Kind::Paper);
+    ASSERT_EQ(ComposeTest({state->test, state->composer, state->exam}, bank.root(), random, "Met",
+                          "Twice")
+                  .kind,
+              Kind::Paper);
     EXPECT_NE(Paper(exam()), first);
     // The same seed repeats the same paper.
     ASSERT_EQ(Compose("Twice", 5).kind, Kind::Paper);
@@ -542,16 +552,25 @@ TEST_F(ComposeTestTest, ComposingFromThePoolsDrawsAsAFullComposition) {
     std::vector<std::vector<Placed>> full;
     RandomSource fullRandom(11);
     for (int run = 0; run < 5; ++run) {
-        ASSERT_EQ(ComposeTest(*state, bank.root(), fullRandom, "Met", "Mixed").kind, Kind::Paper);
+        ASSERT_EQ(ComposeTest({state->test, state->composer, state->exam}, bank.root(), fullRandom,
+                              "Met", "Mixed")
+                      .kind,
+                  Kind::Paper);
         full.push_back(Paper(exam()));
     }
     auto again = std::make_unique<ProgramState>();
     RandomSource first(1);
-    ASSERT_EQ(ComposeTest(*again, bank.root(), first, "Met", "Mixed").kind, Kind::Paper);
+    ASSERT_EQ(
+        ComposeTest({again->test, again->composer, again->exam}, bank.root(), first, "Met", "Mixed")
+            .kind,
+        Kind::Paper);
     std::filesystem::remove_all(bank.root().native() / "QuestionSet");
     RandomSource poolRandom(11);
     for (int run = 0; run < 5; ++run) {
-        ASSERT_EQ(ComposeFromPools(*again, poolRandom, "Met", "Mixed").kind, Kind::Paper);
+        ASSERT_EQ(ComposeFromPools({again->test, again->composer, again->exam}, poolRandom, "Met",
+                                   "Mixed")
+                      .kind,
+                  Kind::Paper);
         EXPECT_EQ(Paper(again->exam), full[static_cast<std::size_t>(run)]) << run;
     }
 }

@@ -4,8 +4,8 @@
 #include "core/bank/bank_rules.h"
 #include "core/bank/descramble_text.h"
 #include "core/bank/read_whole_file.h"
-#include "tools/corvane-bank/check/rule_wording.h"
-#include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/common/rule_wording.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include "core/bank/bank_error.h"
 #include "core/bank/bank_paths.h"
 #include "core/bank/bank_rules.h"
-#include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 #include <filesystem>
 

@@ -6,7 +6,7 @@
 #include "core/bank/read_whole_file.h"
 #include "core/figures/figure_index.h"
 #include "core/figures/figure_masking.h"
-#include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/source/render_figure.h"
 
 #include <QImage>

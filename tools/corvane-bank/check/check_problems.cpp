@@ -1,7 +1,7 @@
 #include "tools/corvane-bank/check/check_problems.h"
 
 #include "core/bank/code_page.h"
-#include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 namespace corvane::tool {
 

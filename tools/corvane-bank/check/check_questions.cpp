@@ -4,7 +4,7 @@
 #include "core/bank/bank_rules.h"
 #include "core/bank/number_text.h"
 #include "tools/corvane-bank/check/check_figures.h"
-#include "tools/corvane-bank/check/rule_wording.h"
+#include "tools/corvane-bank/common/rule_wording.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "core/bank/bank_rules.h"
 #include "core/bank/number_text.h"
 #include "tools/corvane-bank/check/check_questions.h"
-#include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 #include <vector>
 

@@ -40,7 +40,8 @@ CompositionSurvey SurveyCompositions(const DataRoot& root, const std::string& ar
         return survey;
     }
     for (int run = 0; run < runs; ++run) {
-        const ComposeOutcome outcome = ComposeFromPools(*state, random, area, test);
+        const ComposeOutcome outcome =
+            ComposeFromPools({state->test, state->composer, state->exam}, random, area, test);
         ++survey.runs;
         switch (outcome.kind) {
         case ComposeOutcome::Kind::Shortage:

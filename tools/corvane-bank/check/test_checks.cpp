@@ -6,7 +6,7 @@
 #include "core/program_state.h"
 #include "core/selection/question_pools.h"
 #include "tools/corvane-bank/check/composition_survey.h"
-#include "tools/corvane-bank/check/rule_wording.h"
+#include "tools/corvane-bank/common/rule_wording.h"
 
 #include <memory>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "core/bank/bank_error.h"
 #include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/source/render_figure.h"
 
 namespace corvane::tool {
@@ -91,9 +92,8 @@ int BuildCommand(const QStringList& arguments, ToolOutput& output) {
             "always gives the same bytes."));
     line.Argument(QStringLiteral("SOURCE"), QStringLiteral("The folder of the bank source."));
     line.Argument(QStringLiteral("OUT"), QStringLiteral("The bank's root folder (created)."));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     const fs::path source = NativePath(line.Value(0));
     const fs::path out = NativePath(line.Value(1));

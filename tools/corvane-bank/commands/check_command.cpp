@@ -6,6 +6,7 @@
 #include "tools/corvane-bank/check/check_test_files.h"
 #include "tools/corvane-bank/check/test_checks.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 namespace corvane::tool {
 
@@ -49,17 +50,12 @@ int CheckCommand(const QStringList& arguments, ToolOutput& output) {
             "level, points, texts and reference files, and the figures they name.\n\n"
             "Every problem is printed on its own line as \"FILE: what is wrong\", FILE relative\n"
             "to ROOT. Exit code 0 and a one-line summary when there is none, 1 otherwise."));
-    line.Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
-    }
-    const std::optional<std::filesystem::path> root = line.ExistingFolder(0, output);
-    if (!root) {
-        return kBadUsage;
+    line.RootArgument(RootFolder::MustExist);
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     Problems problems;
-    const CheckCounts counts = CheckBank(DataRoot(*root), problems);
+    const CheckCounts counts = CheckBank(DataRoot(line.Root()), problems);
     for (const std::string& problem : problems.lines()) {
         output.out << problem << "\n";
     }

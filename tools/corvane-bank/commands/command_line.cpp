@@ -14,6 +14,12 @@ void CommandLine::Argument(const QString& name, const QString& description) {
     ++arguments_;
 }
 
+void CommandLine::RootArgument(RootFolder folder) {
+    root_ = arguments_;
+    rootFolder_ = folder;
+    Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
+}
+
 QCommandLineOption CommandLine::Option(const QString& name, const QString& description) {
     QCommandLineOption option(name, description);
     parser_.addOption(option);
@@ -27,27 +33,27 @@ QCommandLineOption CommandLine::ValueOption(const QString& name, const QString& 
     return option;
 }
 
-bool CommandLine::Parse(const QStringList& arguments, ToolOutput& output, int& exitCode) {
+std::optional<int> CommandLine::Parse(const QStringList& arguments, ToolOutput& output) {
     if (!parser_.parse(arguments)) {
         output.err << "corvane-bank " << name_.toStdString() << ": "
                    << parser_.errorText().toStdString() << "\n";
-        exitCode = kBadUsage;
-        return false;
+        return kBadUsage;
     }
     if (parser_.isSet(QStringLiteral("help"))) {
         output.out << parser_.helpText().toStdString();
-        exitCode = kSuccess;
-        return false;
+        return kSuccess;
     }
     const auto given = parser_.positionalArguments().size() - 1;
     if (given != arguments_) {
         output.err << "corvane-bank " << name_.toStdString() << ": expected " << arguments_
                    << " argument" << (arguments_ == 1 ? "" : "s") << ", got " << given
                    << " (see corvane-bank " << name_.toStdString() << " --help)\n";
-        exitCode = kBadUsage;
-        return false;
+        return kBadUsage;
     }
-    return true;
+    if (rootFolder_ == RootFolder::MustExist && !ExistingFolder(root_, output)) {
+        return kBadUsage;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> CommandLine::ExistingFolder(int index,

@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "tools/corvane-bank/check/composition_survey.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 #include <cstdio>
 #include <memory>
@@ -27,7 +28,8 @@ int ComposeOnce(const DataRoot& root, const std::string& area, const std::string
                 uint64_t seed, ToolOutput& output) {
     auto state = std::make_unique<ProgramState>();
     RandomSource random(seed);
-    const ComposeOutcome outcome = ComposeTest(*state, root, random, area, test);
+    const ComposeOutcome outcome =
+        ComposeTest({state->test, state->composer, state->exam}, root, random, area, test);
     const ComposerTables& c = state->composer;
     output.out << "seed " << seed << "\n";
     if (outcome.kind != ComposeOutcome::Kind::Failure) {
@@ -102,7 +104,7 @@ int ComposeCommand(const QStringList& arguments, ToolOutput& output) {
             "\"papers N\", \"shortage COUNT MESSAGE\" and \"failure COUNT WHAT\" for each outcome\n"
             "that occurred, \"points min A max B mean C\" and \"questions min A max B\".\n\n"
             "Exit code 0 when every run gave a paper, 1 otherwise."));
-    line.Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
+    line.RootArgument(RootFolder::AsGiven);
     line.Argument(QStringLiteral("AREA"),
                   QStringLiteral("The subject area, as Primary.txt names it."));
     line.Argument(QStringLiteral("TEST"), QStringLiteral("The test, as the area's list names it."));
@@ -112,9 +114,8 @@ int ComposeCommand(const QStringList& arguments, ToolOutput& output) {
     const QCommandLineOption runsOption =
         line.ValueOption(QStringLiteral("runs"),
                          QStringLiteral("How many compositions (default 1)."), QStringLiteral("K"));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     const BankTextConversion area = Utf8ToBankText(line.Value(1).toStdString());
     const BankTextConversion test = Utf8ToBankText(line.Value(2).toStdString());
@@ -140,7 +141,7 @@ int ComposeCommand(const QStringList& arguments, ToolOutput& output) {
             return kBadUsage;
         }
     }
-    const DataRoot root(NativePath(line.Value(0)));
+    const DataRoot root(line.Root());
     return runs == 1 ? ComposeOnce(root, area.text, test.text, seed, output)
                      : ComposeMany(root, area.text, test.text, seed, runs, output);
 }

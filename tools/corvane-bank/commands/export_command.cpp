@@ -4,6 +4,7 @@
 #include "core/bank/code_page.h"
 #include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/exchange/exchange_source.h"
 #include "tools/corvane-bank/exchange/exchange_writers.h"
 
@@ -26,9 +27,8 @@ int ExportCommand(const QStringList& arguments, ToolOutput& output) {
     line.Argument(QStringLiteral("OUT"), QStringLiteral("The file to write (replaced)."));
     const QCommandLineOption setOption = line.ValueOption(
         QStringLiteral("set"), QStringLiteral("Only this question set."), QStringLiteral("NAME"));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     const QString format = line.Value(0);
     if (format != QLatin1String("moodle-xml") && format != QLatin1String("gift")) {

@@ -3,6 +3,7 @@
 #include "core/bank/bank_error.h"
 #include "core/bank/code_page.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/source/bank_extraction.h"
 #include "tools/corvane-bank/source/source_writer.h"
 
@@ -64,13 +65,11 @@ int ExtractCommand(const QStringList& arguments, ToolOutput& output) {
             "written all the same and the exit code is 1.\n\n"
             "SOURCE must not exist or be an empty folder. The source is written beside it and\n"
             "moved into place when complete: nothing is written on a failure."));
-    line.Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
+    line.RootArgument(RootFolder::AsGiven);
     line.Argument(QStringLiteral("SOURCE"), QStringLiteral("The source folder to write."));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
-    const fs::path root = NativePath(line.Value(0));
     fs::path target = NativePath(line.Value(1));
     if (!target.has_filename()) {
         target = target.parent_path(); // "my-bank/" names the folder my-bank
@@ -83,7 +82,7 @@ int ExtractCommand(const QStringList& arguments, ToolOutput& output) {
 
     ExtractedBank bank;
     try {
-        bank = ExtractBank(DataRoot(root));
+        bank = ExtractBank(DataRoot(line.Root()));
     } catch (const BankError& e) {
         output.err << "corvane-bank extract: " << FailureLine(e) << ", nothing written\n";
         return kFailure;

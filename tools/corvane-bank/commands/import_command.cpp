@@ -4,6 +4,7 @@
 #include "core/bank/code_page.h"
 #include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/exchange/aiken_reader.h"
 #include "tools/corvane-bank/exchange/exchange_source.h"
 #include "tools/corvane-bank/exchange/gift_reader.h"
@@ -235,9 +236,8 @@ int ImportCommand(const QStringList& arguments, ToolOutput& output) {
     const QCommandLineOption skipOption = line.Option(
         QStringLiteral("skip-refused"),
         QStringLiteral("Write the questions that can come in; the refused ones are still listed."));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     const auto usage = [&](const std::string& mistake) {
         output.err << "corvane-bank import: " << mistake << " (see corvane-bank import --help)\n";

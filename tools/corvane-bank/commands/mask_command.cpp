@@ -4,6 +4,7 @@
 #include "core/bank/read_whole_file.h"
 #include "core/figures/figure_masking.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,20 +49,16 @@ int MaskCommand(const QStringList& arguments, ToolOutput& output) {
             "changed. Masked figures and every other file stay as they are; a figure that is\n"
             "neither masked nor a JFIF picture, or that is a link, is named and left alone.\n"
             "Exit code 0 when every figure is masked afterwards, 1 otherwise."));
-    line.Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    line.RootArgument(RootFolder::MustExist);
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
-    const std::optional<std::filesystem::path> root = line.ExistingFolder(0, output);
-    if (!root) {
-        return kBadUsage;
-    }
+    const std::filesystem::path root = line.Root();
 
     std::size_t masked = 0;
     std::size_t left = 0;
-    for (const std::filesystem::path& file : FigureFiles(*root / "FigFiles")) {
-        const std::string shown = ShownPath(file.lexically_relative(*root));
+    for (const std::filesystem::path& file : FigureFiles(root / "FigFiles")) {
+        const std::string shown = ShownPath(file.lexically_relative(root));
         const auto leave = [&](const std::string& why) {
             output.err << shown << ": " << why << ", left as it is\n";
             ++left;

@@ -5,6 +5,7 @@
 #include "core/bank/descramble_text.h"
 #include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 namespace corvane::tool {
 
@@ -32,9 +33,8 @@ int Run(Direction direction, const QStringList& arguments, ToolOutput& output) {
     const QCommandLineOption raw =
         line.Option(QStringLiteral("raw"), QStringLiteral("Keep the bytes: no conversion between "
                                                           "Windows-1252 and UTF-8."));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     const QString file = line.Value(0);
     std::string text;

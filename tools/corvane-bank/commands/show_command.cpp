@@ -9,8 +9,9 @@
 #include "core/bank/field_reader.h"
 #include "core/bank/read_whole_file.h"
 #include "core/figures/figure_index.h"
-#include "tools/corvane-bank/check/rule_wording.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/rule_wording.h"
+#include "tools/corvane-bank/common/tool_text.h"
 
 #include <array>
 #include <optional>
@@ -86,12 +87,11 @@ int ShowCommand(const QStringList& arguments, ToolOutput& output) {
                                     "points, area of knowledge, question, answers, correct\n"
                                     "letter, comment and figure names. Exit code 1 when a file\n"
                                     "of the question does not read (shown as ?)."));
-    line.Argument(QStringLiteral("ROOT"), QStringLiteral("The bank's root folder."));
+    line.RootArgument(RootFolder::AsGiven);
     line.Argument(QStringLiteral("SET"), QStringLiteral("The question set's name."));
     line.Argument(QStringLiteral("N"), QStringLiteral("The question's bank number, from 1."));
-    int exitCode = kSuccess;
-    if (!line.Parse(arguments, output, exitCode)) {
-        return exitCode;
+    if (const std::optional<int> done = line.Parse(arguments, output)) {
+        return *done;
     }
     const BankTextConversion set = Utf8ToBankText(line.Value(1).toStdString());
     if (!set.problem.empty()) {
@@ -106,7 +106,7 @@ int ShowCommand(const QStringList& arguments, ToolOutput& output) {
         return kBadUsage;
     }
 
-    const DataRoot root(NativePath(line.Value(0)));
+    const DataRoot root(line.Root());
     QuestionReader reader(root, output);
     auto file = [&](QuestionFile which) {
         return paths::QuestionFilePath(which, set.text, bankNo);

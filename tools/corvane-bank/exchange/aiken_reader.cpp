@@ -1,6 +1,6 @@
-#include "aiken_reader.h"
+#include "tools/corvane-bank/exchange/aiken_reader.h"
 
-#include "exchange_text.h"
+#include "tools/corvane-bank/exchange/exchange_text.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "exchange_question.h"
+#include "tools/corvane-bank/exchange/exchange_question.h"
 
 namespace corvane::tool {
 

@@ -2,7 +2,7 @@
 
 #include "core/bank/code_page.h"
 #include "core/bank/read_whole_file.h"
-#include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/source/source_question_sets.h"
 #include "tools/corvane-bank/source/source_writer.h"
 

@@ -1,4 +1,4 @@
-#include "exchange_text.h"
+#include "tools/corvane-bank/exchange/exchange_text.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

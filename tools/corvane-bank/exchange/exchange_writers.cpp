@@ -1,8 +1,8 @@
-#include "exchange_writers.h"
+#include "tools/corvane-bank/exchange/exchange_writers.h"
 
 #include "core/bank/bank_rules.h"
 #include "core/bank/code_page.h"
-#include "exchange_text.h"
+#include "tools/corvane-bank/exchange/exchange_text.h"
 
 #include <QXmlStreamWriter>
 #include <array>

@@ -1,6 +1,6 @@
-#include "gift_reader.h"
+#include "tools/corvane-bank/exchange/gift_reader.h"
 
-#include "exchange_text.h"
+#include "tools/corvane-bank/exchange/exchange_text.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "import_mapping.h"
+#include "tools/corvane-bank/exchange/import_mapping.h"
 
 #include "core/bank/bank_rules.h"
 #include "core/bank/code_page.h"

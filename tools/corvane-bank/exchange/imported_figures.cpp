@@ -1,4 +1,4 @@
-#include "imported_figures.h"
+#include "tools/corvane-bank/exchange/imported_figures.h"
 
 #include "core/bank/code_page.h"
 #include "core/bank/read_whole_file.h"

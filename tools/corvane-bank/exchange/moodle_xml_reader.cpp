@@ -1,6 +1,6 @@
-#include "moodle_xml_reader.h"
+#include "tools/corvane-bank/exchange/moodle_xml_reader.h"
 
-#include "exchange_text.h"
+#include "tools/corvane-bank/exchange/exchange_text.h"
 
 #include <QXmlStreamReader>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange_question.h"
+#include "tools/corvane-bank/exchange/exchange_question.h"
 
 #include <string_view>
 

@@ -14,7 +14,7 @@
 #include "core/selection/question_pools.h"
 #include "core/selection/selection_tables.h"
 #include "core/selection/test_definition.h"
-#include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/source/render_figure.h"
 #include "tools/corvane-bank/source/source_validation.h"
 

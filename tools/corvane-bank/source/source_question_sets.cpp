@@ -2,7 +2,7 @@
 
 #include "core/bank/bank_rules.h"
 #include "core/bank/code_page.h"
-#include "tools/corvane-bank/commands/tool_output.h"
+#include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/source/render_figure.h"
 #include "tools/corvane-bank/source/source_reader.h"
 #include "tools/corvane-bank/source/source_validation.h"

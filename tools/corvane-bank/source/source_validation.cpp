@@ -2,7 +2,7 @@
 
 #include "core/bank/bank_rules.h"
 #include "core/bank/number_text.h"
-#include "tools/corvane-bank/check/rule_wording.h"
+#include "tools/corvane-bank/common/rule_wording.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "core/bank/bank.h"
+#include "tools/corvane-bank/common/text.h"
