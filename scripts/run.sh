@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds Corvane with the bundled sample bank and starts it on that bank.
+# Builds Corvane with the bundled sample bank and starts it on that bank. Only the program and
+# the sample bank are built here; the tests, benchmarks and fuzz targets are left to the test
+# command (or `cmake --build build`), so the first start does not wait for them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash scripts/build.sh build --target corvane --target sample-bank -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 bank=build/sample-bank
 if [ ! -f "$bank/TestSets/Categories/Primary.txt" ]; then
