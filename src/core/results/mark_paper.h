@@ -14,10 +14,10 @@ inline constexpr std::string_view kNoAttempt = "No Attempt";
 
 // The score line of the result window, as its labels show it.
 struct ScoreLine {
-    std::string marksObtained; // Label9
-    std::string marksPossible; // Label11
-    std::string percentage;    // Label12: whole percent, cut down
-    std::string verdict;       // Label13: "Passed" or "Failed"
+    std::string marksObtained; // the result window's marksLabel
+    std::string marksPossible; // possibleMarksLabel
+    std::string percentage;    // percentageLabel: whole percent, cut down
+    std::string verdict;       // verdictLabel: "Passed" or "Failed"
 };
 
 // Marks the paper: a verdict per position with a question, QuestionCount, MarksObtained (summed
