@@ -17,13 +17,15 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 # Unoptimised builds: they compile in a fraction of the time, and the tests are light. The
-# benchmarks are compiled here but measured in the optimised build of scripts/run.sh.
-bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug
+# benchmarks are compiled here but measured in an optimised build (README, Benchmarks). No
+# debug information in the first build (a quarter of the compile time), line tables in the
+# sanitizer build, whose reports name files and lines.
+bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0
 echo "test: running the tests"
 (cd build-test && ctest --output-on-failure -j2)
 
-bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON \
-  -DCORVANE_BUILD_BENCH=OFF
+bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF
 echo "test: running the tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
