@@ -117,7 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {"P", "20", "40", "40", "1", "75"},
                       Joined({Links("H", 1, 3, "High", "3"), Ample("Medium"), Ample("Low")}),
                       {"High: a paper needs 6 points, the High pool can give 2 questions worth 6 "
-                       "points, but its first question (3 points) only when drawn first"},
+                       "points, but its first question (3 points) only as the first one drawn"},
+                      Papers::Sometimes},
+        // Medium can take 12 of its 18 points, and its pool gives them only from its first
+        // question on.
+        ShortfallCase{"CappedAndThenShort",
+                      {"P", "20", "60", "20", "1", "75"},
+                      Joined({Ample("High"), Links("M", 1, 5, "Medium", "3"), Ample("Low")}),
+                      {"Medium: a paper needs 18 points, its linked questions are worth 15 and 3 "
+                       "of those stay in reserve: 6 move to Low, and for the 12 left, the Medium "
+                       "pool can give 4 questions worth 12 points, but its first question (3 "
+                       "points) only as the first one drawn"},
                       Papers::Sometimes},
         // A Low pool of two gives nothing: its first entry is refused, its last never drawn.
         ShortfallCase{"LowPoolOfTwo",

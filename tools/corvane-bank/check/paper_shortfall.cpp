@@ -72,17 +72,17 @@ std::string DrawClause(Level level, const LevelShare& share, const QuestionPool&
     if (share.target < 0 || offer.Sure() >= share.target) {
         return {};
     }
-    std::string clause = share.capped ? "the " + DecimalText(share.target) +
-                                            " left are more than " + poolName + " can give: "
-                                      : poolName + " can give ";
+    std::string clause =
+        share.capped ? "for the " + DecimalText(share.target) + " left, " + poolName + " can give "
+                     : poolName + " can give ";
     if (offer.questions == 0) {
         return clause + "no question";
     }
     clause += Count(static_cast<std::size_t>(offer.questions), "question", "questions") +
               " worth " + Points(offer.points);
     if (offer.points >= share.target) {
-        clause +=
-            ", but its first question (" + Points(offer.firstPickOnly) + ") only when drawn first";
+        clause += ", but its first question (" + Points(offer.firstPickOnly) +
+                  ") only as the first one drawn";
     }
     return clause;
 }

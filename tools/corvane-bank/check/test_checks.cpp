@@ -35,8 +35,8 @@ std::vector<std::string> Shortfalls(const DataRoot& root, const ReadableTest& te
 }
 
 // Can the percentages be met by the pools? Composes the test as the program does, many times
-// with one seeded engine, and reports any run that ends in a shortage or a failure, with what
-// the levels that fall short lack.
+// with one seeded engine, and reports any run that ends in a shortage or a failure; then, each
+// on a line of its own, what the levels that fall short lack.
 void CheckComposition(const DataRoot& root, const ReadableTest& test, Problems& problems) {
     const CompositionSurvey survey =
         SurveyCompositions(root, test.area, test.test, kSurveyRuns, kSurveySeed);
@@ -51,10 +51,11 @@ void CheckComposition(const DataRoot& root, const ReadableTest& test, Problems& 
     for (const auto& [detail, count] : survey.failures) {
         what += "; " + std::to_string(count) + " fail: " + detail;
     }
+    const std::string definition = bank_paths::TestDataFile(test.area, test.test);
+    problems.Add(definition, what);
     for (const std::string& shortfall : Shortfalls(root, test)) {
-        what += "; " + shortfall;
+        problems.Add(definition, shortfall);
     }
-    problems.Add(bank_paths::TestDataFile(test.area, test.test), what);
 }
 
 void NoteNeverDrawn(const DataRoot& root, const ReadableTest& test, Problems& problems) {
