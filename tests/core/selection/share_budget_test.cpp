@@ -9,11 +9,18 @@
 namespace corvane {
 namespace {
 
-// own, moved in, target, moved out, capped
 struct Expected {
     double own, movedIn, target, movedOut;
     bool capped;
 };
+
+// A level asked for no more than it can take, and one capped.
+constexpr Expected Kept(double own, double movedIn, double target, double movedOut) {
+    return {own, movedIn, target, movedOut, false};
+}
+constexpr Expected Capped(double own, double movedIn, double target, double movedOut) {
+    return {own, movedIn, target, movedOut, true};
+}
 
 struct ShareCase {
     const char* name;
@@ -65,104 +72,33 @@ TEST_P(ShareBudgetCases, SharesByPercentageAndMovesWhatALevelCannotTakeDown) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShareBudgetCases,
     ::testing::Values(
-        ShareCase{"Ample",
-                  "40",
-                  "40",
-                  "20",
-                  30,
-                  60,
-                  60,
-                  60,
-                  {12, 0, 12, 0, false},
-                  {12, 0, 12, 0, false},
-                  {6, 0, 6, 0, false}},
+        ShareCase{"Ample", "40", "40", "20", 30, 60, 60, 60, Kept(12, 0, 12, 0), Kept(12, 0, 12, 0),
+                  Kept(6, 0, 6, 0)},
         // 14 + 14 + 14 leaves 3 of 45 to Low.
-        ShareCase{"RemainderToLow",
-                  "33",
-                  "33",
-                  "33",
-                  45,
-                  60,
-                  60,
-                  60,
-                  {14, 0, 14, 0, false},
-                  {14, 0, 14, 0, false},
-                  {17, 0, 17, 0, false}},
+        ShareCase{"RemainderToLow", "33", "33", "33", 45, 60, 60, 60, Kept(14, 0, 14, 0),
+                  Kept(14, 0, 14, 0), Kept(17, 0, 17, 0)},
         // 12 asked of High with 15 linked points is just within the reserve of 3.
-        ShareCase{"HighJustEnough",
-                  "40",
-                  "40",
-                  "20",
-                  30,
-                  15,
-                  60,
-                  60,
-                  {12, 0, 12, 0, false},
-                  {12, 0, 12, 0, false},
-                  {6, 0, 6, 0, false}},
-        ShareCase{"HighShort",
-                  "40",
-                  "40",
-                  "20",
-                  30,
-                  10,
-                  60,
-                  60,
-                  {12, 0, 7, 5, true},
-                  {12, 5, 17, 0, false},
-                  {6, 0, 6, 0, false}},
+        ShareCase{"HighJustEnough", "40", "40", "20", 30, 15, 60, 60, Kept(12, 0, 12, 0),
+                  Kept(12, 0, 12, 0), Kept(6, 0, 6, 0)},
+        ShareCase{"HighShort", "40", "40", "20", 30, 10, 60, 60, Capped(12, 0, 7, 5),
+                  Kept(12, 5, 17, 0), Kept(6, 0, 6, 0)},
         // What High cannot take moves through Medium to Low.
-        ShareCase{"BothShort",
-                  "40",
-                  "40",
-                  "20",
-                  30,
-                  10,
-                  10,
-                  60,
-                  {12, 0, 7, 5, true},
-                  {12, 5, 7, 10, true},
-                  {6, 10, 16, 0, false}},
+        ShareCase{"BothShort", "40", "40", "20", 30, 10, 10, 60, Capped(12, 0, 7, 5),
+                  Capped(12, 5, 7, 10), Kept(6, 10, 16, 0)},
         // No High question at all: the reserve takes High below 0, and 15 move down.
-        ShareCase{"NoHighLinks",
-                  "40",
-                  "40",
-                  "20",
-                  30,
-                  0,
-                  60,
-                  60,
-                  {12, 0, -3, 15, true},
-                  {12, 15, 27, 0, false},
-                  {6, 0, 6, 0, false}},
+        ShareCase{"NoHighLinks", "40", "40", "20", 30, 0, 60, 60, Capped(12, 0, -3, 15),
+                  Kept(12, 15, 27, 0), Kept(6, 0, 6, 0)},
         // A level asked for nothing is not capped, however little it has.
-        ShareCase{"NoHighAskedForNone",
-                  "0",
-                  "80",
-                  "20",
-                  30,
-                  0,
-                  60,
-                  60,
-                  {0, 0, 0, 0, false},
-                  {24, 0, 24, 0, false},
-                  {6, 0, 6, 0, false}},
+        ShareCase{"NoHighAskedForNone", "0", "80", "20", 30, 0, 60, 60, Kept(0, 0, 0, 0),
+                  Kept(24, 0, 24, 0), Kept(6, 0, 6, 0)},
         // Low has no level below: it keeps what it was asked, and the composition ends.
-        ShareCase{"LowOverflows",
-                  "40",
-                  "40",
-                  "20",
-                  30,
-                  60,
-                  10,
-                  8,
-                  {12, 0, 12, 0, false},
-                  {12, 0, 7, 5, true},
-                  {6, 5, 11, 0, true}}),
+        ShareCase{"LowOverflows", "40", "40", "20", 30, 60, 10, 8, Kept(12, 0, 12, 0),
+                  Capped(12, 0, 7, 5), Capped(6, 5, 11, 0)}),
     test::CaseName{});
 
 TEST_F(ShareBudgetTest, APercentageThatIsNoNumberNamesTheFile) {
-    const ShareCase c{"", "40", "forty", "20", 30, 60, 60, 60, {}, {}, {}};
+    const Expected none = Kept(0, 0, 0, 0);
+    const ShareCase c{"NoNumber", "40", "forty", "20", 30, 60, 60, 60, none, none, none};
     try {
         Share(c);
         FAIL() << "no BankError";
