@@ -82,7 +82,9 @@ QString OrderText(const corvane::DataRootPlaces& places) {
                           "  3. %1, when it exists;\n"
                           "  4. %2, a copy of the installed sample bank\n"
                           "     (%3) that the first start makes.\n"
-                          "A folder given by 1 or 2 that does not exist is refused.")
+                          "A folder given by 1 or 2 that does not exist is refused, and so is\n"
+                          "a folder of 1 to 3 that holds a bank's source (bank.yaml and sets/):\n"
+                          "corvane-bank build makes the bank of it.")
         .arg(text(places.usualRoot), text(corvane::UserBankCopy(places.userData)),
              text(places.installedBank));
 }

@@ -101,4 +101,14 @@ for page in "$usr"/share/man/man1/*.1.gz; do
   warnings=$(zcat "$page" | groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page: $warnings"
 done
+# The tool's manual page describes every command its --help lists, each as an entry of its
+# COMMANDS section.
+MANPAGER=cat MANWIDTH=200 man -l "$usr/share/man/man1/corvane-bank.1.gz" |
+  sed -n '/^COMMANDS/,/^EXIT STATUS/p' >"$work/commands.txt"
+commands=$("$usr/bin/corvane-bank" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]*\) .*/\1/p')
+[ -n "$commands" ] || fail "corvane-bank --help lists no commands"
+for command in $commands; do
+  grep -qE "^ {7}$command( [A-Z]|\$)" "$work/commands.txt" ||
+    fail "man corvane-bank does not describe the command $command"
+done
 echo "package: the installed tree checks out"

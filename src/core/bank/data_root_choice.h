@@ -33,16 +33,20 @@ struct DataRootChoice {
 // The first of: the option, the environment variable, the usual root when it is a folder,
 // the user's copy of the installed sample bank when it is a folder, a new copy when the
 // installed sample bank is a folder. An option or a variable naming no folder is refused, and
-// so is a start that finds none of the others.
+// so is a start that finds none of the others. So is a folder of the first three that holds a
+// bank's source (bank.yaml and sets/) and no bank: the refusal says to build it.
 DataRootChoice ChooseDataRoot(const DataRootPlaces& places);
 
 // Where the user's copy of the installed sample bank lives.
 std::filesystem::path UserBankCopy(const std::filesystem::path& userData);
 
-// Copies the bank `from` to `to`, which must not exist yet: into a sibling folder first, which
-// is renamed to `to` when complete, so an interrupted copy is never taken for a bank. Every
-// file and folder of the copy is writable by its owner (showing a figure writes to its file),
-// whatever the installed tree's modes. Returns what failed, or nothing.
+// Copies the bank `from` to `to`, which should not exist yet: into a scratch folder of this
+// call's own beside it first (a random name, so two starts at once never share one), which is
+// renamed to `to` when complete, so an interrupted copy is never taken for a bank. When `to`
+// is a folder by then (another start's copy was put in place first), that copy is kept as it
+// is and this one removed. Scratch folders an interrupted copy left are removed a day later.
+// Every file and folder of the copy is writable by its owner (showing a figure writes to its
+// file), whatever the installed tree's modes. Returns what failed, or nothing.
 std::optional<std::string> CopyBank(const std::filesystem::path& from,
                                     const std::filesystem::path& to);
 

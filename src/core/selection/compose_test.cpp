@@ -8,17 +8,14 @@
 #include "draw_rule.h"
 #include "question_pools.h"
 #include "selection_tables.h"
+#include "share_budget.h"
 #include "test_definition.h"
 
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace corvane {
 
 namespace {
-
-constexpr double kAvailabilityMargin = 3;
 
 // A shortage ends the program; it unwinds the composition like a failure but is reported apart.
 struct Shortage {
@@ -41,46 +38,16 @@ constexpr std::string_view kSpreadShortageMessage =
     "There is a shortage of test questions for this test at its current percentage spread. As "
     "a result, this test preparation will be terminated.";
 
-double Percentage(const std::string& text, Level level, const std::string& path) {
-    const auto value = WholeNumber(text);
-    if (!value) {
-        throw BankError("the " + Named(level) + " percentage \"" + text + "\" is not a number",
-                        path);
-    }
-    return *value;
-}
-
-int16_t ShiftedPoints(double points) {
-    const auto value = ToInt16(points);
-    if (!value) {
-        throw BankError("the points moved to the next level exceed " +
-                        std::to_string(std::numeric_limits<int16_t>::max()));
-    }
-    return *value;
-}
-
+// Targets after capping: what each level draws. A Low that cannot take what it is asked ends
+// the composition in the spread shortage.
 void SetTargets(ComposerTables& c, const TestParameters& test, const std::string& definition) {
-    const double budget = test.PointBudget;
-    c.HighTarget = std::floor(Percentage(test.HighPercent, Level::High, definition) * budget / 100);
-    c.MediumTarget =
-        std::floor(Percentage(test.MediumPercent, Level::Medium, definition) * budget / 100);
-    c.LowTarget = std::floor(Percentage(test.LowPercent, Level::Low, definition) * budget / 100);
-    c.LowTarget += std::floor(budget - (c.MediumTarget + c.HighTarget + c.LowTarget));
-}
-
-// Each level keeps three points of its pool in reserve; what it cannot take goes one level down.
-void CapTargets(ComposerTables& c) {
-    if (c.HighTarget != 0 && c.HighTarget > c.HighAvailable - kAvailabilityMargin) {
-        c.ShiftedPoints = ShiftedPoints(c.HighTarget - (c.HighAvailable - kAvailabilityMargin));
-        c.HighTarget = c.HighAvailable - kAvailabilityMargin;
-        c.MediumTarget += c.ShiftedPoints;
-    }
-    if (c.MediumTarget != 0 && c.MediumTarget > c.MediumAvailable - kAvailabilityMargin) {
-        c.ShiftedPoints = ShiftedPoints(c.MediumTarget - (c.MediumAvailable - kAvailabilityMargin));
-        c.MediumTarget = c.MediumAvailable - kAvailabilityMargin;
-        c.LowTarget += c.ShiftedPoints;
-    }
-    if (c.LowTarget != 0 && c.LowTarget > c.LowAvailable - kAvailabilityMargin) {
+    const BudgetShares shares = ShareBudget(test, c, definition);
+    c.HighTarget = shares.high.target;
+    c.MediumTarget = shares.medium.target;
+    c.LowTarget = shares.low.target;
+    const LevelShare& lastMoved = shares.medium.capped ? shares.medium : shares.high;
+    c.ShiftedPoints = static_cast<int16_t>(lastMoved.movedOut);
+    if (shares.lowOverflows()) {
         throw Shortage{std::string(kSpreadShortageMessage),
                        Named(Level::Low) + " target " + DecimalText(c.LowTarget) + " with " +
                            std::to_string(c.LowAvailable) + " " + Named(Level::Low) +
@@ -202,7 +169,6 @@ void DrawPaper(const CompositionTables& tables, RandomSource& random, std::strin
     ComposerTables& c = tables.composer;
     ResetWorkingValues(c);
     SetTargets(c, tables.test, bank_paths::TestDataFile(area, testName));
-    CapTargets(c);
 
     DrawIfWanted(c.Low, c.LowPool, c.LowTarget, 0, Level::Low, random);
     DrawIfWanted(c.Medium, c.MediumPool, c.MediumTarget, c.Low.Overshoot, Level::Medium, random);

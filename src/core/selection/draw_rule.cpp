@@ -23,4 +23,11 @@ bool CanEverBeDrawn(Level level, int index, int poolCount) {
            !RefusesPoolIndex(level, 0, index);
 }
 
+bool CanAlwaysBeDrawn(Level level, int index, int poolCount) {
+    constexpr int kLaterPick = 1;
+    return CanEverBeDrawn(level, index, poolCount) &&
+           (!RefusesPoolIndex(level, kLaterPick, index) ||
+            DrawnPoolIndex(kLargestUniform, poolCount) == index);
+}
+
 } // namespace corvane

@@ -18,4 +18,9 @@ bool RefusesPoolIndex(Level level, int pick, int index);
 // Whether any composition can draw entry index of a level's pool of poolCount entries.
 bool CanEverBeDrawn(Level level, int index, int poolCount);
 
+// Whether every draw of the level can take entry index, whatever its first pick gave: an entry
+// drawable at every pick, or the one entry a first pick always gives (a pool of one or two).
+// Entry 0 of a larger High or Medium pool can be drawn, but only as the level's first pick.
+bool CanAlwaysBeDrawn(Level level, int index, int poolCount);
+
 } // namespace corvane

@@ -3,16 +3,19 @@
 #include "tests/support/case_name.h"
 #include "tests/support/temp_bank.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-// What stands at one of the places the start looks at.
-enum class Given { Nothing, Folder, File };
+// What stands at one of the places the start looks at: a bank's source is a folder with
+// bank.yaml and sets/, built when a bank stands beside them.
+enum class Given { Nothing, Folder, File, Source, BuiltSource };
 
 struct ChoiceCase {
     const char* name;
@@ -30,6 +33,7 @@ struct ChoiceCase {
 constexpr Given N = Given::Nothing;
 constexpr Given D = Given::Folder;
 constexpr Given F = Given::File;
+constexpr Given S = Given::Source;
 
 class DataRootChoiceTest : public ::testing::TestWithParam<ChoiceCase> {
 protected:
@@ -39,6 +43,13 @@ protected:
             fs::create_directory(path);
         } else if (given == Given::File) {
             std::ofstream(path) << "not a folder";
+        } else if (given == Given::Source || given == Given::BuiltSource) {
+            fs::create_directories(path / "sets");
+            std::ofstream(path / "bank.yaml") << "areas: []\n";
+            if (given == Given::BuiltSource) {
+                fs::create_directories(path / "TestSets/Categories");
+                std::ofstream(path / "TestSets/Categories/Primary.txt") << "\"Met\"\r\n";
+            }
         }
     }
 
@@ -49,7 +60,8 @@ protected:
             {"USUAL", places.usualRoot},
             {"INSTALLED", places.installedBank}};
         for (const auto& [name, path] : names) {
-            if (const auto at = text.find(name); at != std::string::npos) {
+            for (auto at = text.find(name); at != std::string::npos;
+                 at = text.find(name, at + path.string().size())) {
                 text.replace(at, name.size(), path.string());
             }
         }
@@ -107,6 +119,16 @@ TEST_P(DataRootChoiceTest, TakesTheFirstPlaceInOrder) {
 constexpr const char* kOptionRefused = "the data root OPTION does not exist or is not a folder";
 constexpr const char* kVariableRefused =
     "the data root VARIABLE (from CORVANE_DATA_ROOT) does not exist or is not a folder";
+constexpr const char* kOptionIsASource =
+    "the data root OPTION holds the source of a bank (bank.yaml and sets/), not a bank; build "
+    "the bank with \"corvane-bank build OPTION BANK\" and name BANK with --data-root";
+constexpr const char* kVariableIsASource =
+    "the data root VARIABLE (from CORVANE_DATA_ROOT) holds the source of a bank (bank.yaml and "
+    "sets/), not a bank; build the bank with \"corvane-bank build VARIABLE BANK\" and name BANK "
+    "with --data-root";
+constexpr const char* kUsualRootIsASource =
+    "the data root USUAL holds the source of a bank (bank.yaml and sets/), not a bank; build the "
+    "bank with \"corvane-bank build USUAL BANK\" and name BANK with --data-root";
 constexpr const char* kNoBank = "no question bank: USUAL does not exist and no sample bank is "
                                 "installed in INSTALLED; name one with --data-root DIR";
 
@@ -136,7 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NothingToUseIsRefused", N, N, N, N, N, false, false, DataRootSource::Refused,
                    kNoBank},
         ChoiceCase{"InstalledBankThatIsAFileIsRefused", N, N, N, N, F, false, false,
-                   DataRootSource::Refused, kNoBank}),
+                   DataRootSource::Refused, kNoBank},
+        // A bank's source is no bank: the refusal says how to make one of it.
+        ChoiceCase{"OptionHoldingASourceIsRefused", S, D, D, D, D, true, true,
+                   DataRootSource::Refused, kOptionIsASource},
+        ChoiceCase{"VariableHoldingASourceIsRefused", N, S, D, D, D, false, true,
+                   DataRootSource::Refused, kVariableIsASource},
+        ChoiceCase{"UsualRootHoldingASourceIsRefused", N, N, S, D, D, false, false,
+                   DataRootSource::Refused, kUsualRootIsASource},
+        ChoiceCase{"SourceWithItsBankBuiltBesideIsTaken", Given::BuiltSource, N, N, N, N, true,
+                   false, DataRootSource::Option, ""}),
     test::CaseName{});
 
 // A bank folder with nested folders and files, as `corvane-bank build` writes one.
@@ -177,12 +208,25 @@ protected:
             EXPECT_NE(mode & fs::perms::owner_write, fs::perms::none) << file;
         }
         EXPECT_TRUE(fs::is_directory(copy / "History"));
-        EXPECT_FALSE(fs::exists(Partial()));
     }
 
-    fs::path Partial() const {
-        fs::path partial = copy;
-        return partial += ".partial";
+    // The names in the folder of the copy: the copy, and any scratch folder left beside it.
+    std::set<std::string> Beside() const {
+        std::set<std::string> names;
+        if (fs::exists(copy.parent_path())) {
+            for (const auto& entry : fs::directory_iterator(copy.parent_path())) {
+                names.insert(entry.path().filename().string());
+            }
+        }
+        return names;
+    }
+
+    // A scratch folder as a copy interrupted hoursAgo left it.
+    void LeaveScratch(const std::string& name, int hoursAgo) {
+        const fs::path left = copy.parent_path() / name;
+        fs::create_directories(left / "TestSets");
+        std::ofstream(left / "TestSets/half-written") << "x";
+        fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
     }
 
     test::TempBank scratch; // only its fresh folder
@@ -201,19 +245,36 @@ TEST_F(CopyBankTest, ReadOnlyInstalledTreeGivesACompleteCopyTheUserCanWrite) {
     MakeInstalledTreeReadOnly(false);
     ASSERT_EQ(failure, std::nullopt);
     ExpectCompleteWritableCopy();
+    EXPECT_EQ(Beside(), std::set<std::string>{"sample-bank"});
 }
 
-TEST_F(CopyBankTest, WhatAnInterruptedCopyLeftIsReplaced) {
-    fs::create_directories(Partial() / "TestSets");
-    std::ofstream(Partial() / "TestSets/half-written") << "x";
+// An interrupted copy's scratch folder is never taken for the bank; after a day it is removed,
+// while a younger one may belong to a start that is copying still.
+TEST_F(CopyBankTest, ScratchAnInterruptedCopyLeftIsRemovedADayLater) {
+    LeaveScratch("sample-bank.partial", 25);
+    LeaveScratch("sample-bank.partial-00c0ffee00c0ffee", 48);
+    LeaveScratch("sample-bank.partial-0123456789abcdef", 1);
+    LeaveScratch("other.partial-0123456789abcdef", 48);
     ASSERT_EQ(CopyBank(installed, copy), std::nullopt);
     ExpectCompleteWritableCopy();
     EXPECT_FALSE(fs::exists(copy / "TestSets/half-written"));
+    EXPECT_EQ(Beside(), (std::set<std::string>{"other.partial-0123456789abcdef", "sample-bank",
+                                               "sample-bank.partial-0123456789abcdef"}));
 }
 
-TEST_F(CopyBankTest, AnExistingBankIsNeitherOverwrittenNorMixedIn) {
+// Another start's copy came first: it is used as it is, and this start's own copy removed.
+TEST_F(CopyBankTest, ACopyAlreadyInPlaceIsKeptAsItIs) {
     fs::create_directories(copy / "TestSets");
     std::ofstream(copy / "TestSets/mine.txt") << "my own";
+    ASSERT_EQ(CopyBank(installed, copy), std::nullopt);
+    EXPECT_EQ(Read(copy / "TestSets/mine.txt"), "my own");
+    EXPECT_FALSE(fs::exists(copy / "TestSets/Categories"));
+    EXPECT_EQ(Beside(), std::set<std::string>{"sample-bank"});
+}
+
+TEST_F(CopyBankTest, AFileWhereTheCopyGoesIsAFailure) {
+    fs::create_directories(copy.parent_path());
+    std::ofstream(copy) << "not a bank";
     const auto failure = CopyBank(installed, copy);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->rfind("cannot copy the sample bank " + installed.string() + " to " +
@@ -221,17 +282,15 @@ TEST_F(CopyBankTest, AnExistingBankIsNeitherOverwrittenNorMixedIn) {
                              0),
               0u)
         << *failure;
-    EXPECT_EQ(Read(copy / "TestSets/mine.txt"), "my own");
-    EXPECT_FALSE(fs::exists(copy / "TestSets/Categories"));
-    EXPECT_FALSE(fs::exists(Partial()));
+    EXPECT_EQ(Read(copy), "not a bank");
+    EXPECT_EQ(Beside(), std::set<std::string>{"sample-bank"});
 }
 
 TEST_F(CopyBankTest, AMissingInstalledBankLeavesNothingBehind) {
     const auto failure = CopyBank(installed / "gone", copy);
     ASSERT_TRUE(failure.has_value());
     EXPECT_NE(failure->find("gone"), std::string::npos) << *failure;
-    EXPECT_FALSE(fs::exists(copy));
-    EXPECT_FALSE(fs::exists(Partial()));
+    EXPECT_EQ(Beside(), std::set<std::string>{});
 }
 
 } // namespace

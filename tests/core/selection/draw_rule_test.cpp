@@ -7,12 +7,13 @@
 namespace corvane {
 namespace {
 
-// Which entries of a level's pool any composition can draw.
+// Which entries of a level's pool any composition can draw, and which every draw can take.
 struct DrawCase {
     const char* name;
     Level level;
     int poolCount;
     std::set<int> drawable;
+    std::set<int> always;
 };
 
 class DrawRule : public ::testing::TestWithParam<DrawCase> {};
@@ -25,18 +26,29 @@ TEST_P(DrawRule, SaysWhichPoolEntriesCanEverBeDrawn) {
     }
 }
 
+TEST_P(DrawRule, SaysWhichPoolEntriesEveryDrawCanTake) {
+    const DrawCase& c = GetParam();
+    for (int index = -1; index <= c.poolCount; ++index) {
+        EXPECT_EQ(CanAlwaysBeDrawn(c.level, index, c.poolCount), c.always.contains(index))
+            << "index " << index;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pools, DrawRule,
     ::testing::Values(
         // The last entry never; entry 0 only as a first High or Medium pick, never at Low.
-        DrawCase{"HighOfSix", Level::High, 6, {0, 1, 2, 3, 4}},
-        DrawCase{"MediumOfSix", Level::Medium, 6, {0, 1, 2, 3, 4}},
-        DrawCase{"LowOfSix", Level::Low, 6, {1, 2, 3, 4}},
-        DrawCase{"LowOfThree", Level::Low, 3, {1}}, DrawCase{"MediumOfTwo", Level::Medium, 2, {0}},
-        DrawCase{"LowOfTwo", Level::Low, 2, {}},
+        DrawCase{"HighOfSix", Level::High, 6, {0, 1, 2, 3, 4}, {1, 2, 3, 4}},
+        DrawCase{"MediumOfSix", Level::Medium, 6, {0, 1, 2, 3, 4}, {1, 2, 3, 4}},
+        DrawCase{"LowOfSix", Level::Low, 6, {1, 2, 3, 4}, {1, 2, 3, 4}},
+        DrawCase{"HighOfThree", Level::High, 3, {0, 1}, {1}},
+        DrawCase{"LowOfThree", Level::Low, 3, {1}, {1}},
+        // A first pick from a pool of two always gives entry 0.
+        DrawCase{"MediumOfTwo", Level::Medium, 2, {0}, {0}},
+        DrawCase{"LowOfTwo", Level::Low, 2, {}, {}},
         // Every draw from a pool of one gives its only entry, which a first pick may take.
-        DrawCase{"HighOfOne", Level::High, 1, {0}}, DrawCase{"LowOfOne", Level::Low, 1, {}},
-        DrawCase{"EmptyHigh", Level::High, 0, {}}),
+        DrawCase{"HighOfOne", Level::High, 1, {0}, {0}},
+        DrawCase{"LowOfOne", Level::Low, 1, {}, {}}, DrawCase{"EmptyHigh", Level::High, 0, {}, {}}),
     test::CaseName{});
 
 struct IndexCase {

@@ -119,13 +119,18 @@ TEST_F(ComposeCommand, WrongNumbersAreUsageErrors) {
     }
 }
 
+// The Met paper's 75 points all fall to Low, and check says what Low lacks for them.
 TEST_F(ComposeCommand, CheckReportsATestWhosePercentagesCannotBeMet) {
     AskTooMuchOfLow();
     const ToolRun run = RunTool({QStringLiteral("check"), Arg(bank())});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("TestSets/PPL Aeroplane/Met PaperSet/TestData.txt: composes a paper in "
                            "0 of 200 seeded runs; 200 end in \"There is a shortage of test "
-                           "questions"),
+                           "questions for this test at its current percentage spread. As a "
+                           "result, this test preparation will be terminated.\"\n"
+                           "TestSets/PPL Aeroplane/Met PaperSet/TestData.txt: Low: a paper needs "
+                           "75 points, its linked questions are worth 26 and 3 of those stay in "
+                           "reserve: they would have to be worth 78\n"),
               std::string::npos)
         << run.out;
 }

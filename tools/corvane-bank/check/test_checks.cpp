@@ -5,7 +5,9 @@
 #include "core/bank/bank_rules.h"
 #include "core/program_state.h"
 #include "core/selection/question_pools.h"
+#include "core/selection/test_definition.h"
 #include "tools/corvane-bank/check/composition_survey.h"
+#include "tools/corvane-bank/check/paper_shortfall.h"
 #include "tools/corvane-bank/common/rule_wording.h"
 
 #include <memory>
@@ -19,8 +21,22 @@ namespace {
 constexpr int kSurveyRuns = 200;
 constexpr uint64_t kSurveySeed = 1;
 
+// What the test's levels lack, when its files read.
+std::vector<std::string> Shortfalls(const DataRoot& root, const ReadableTest& test) {
+    auto state = std::make_unique<ProgramState>();
+    const std::string definition = bank_paths::TestDataFile(test.area, test.test);
+    try {
+        BuildPools(state->composer, root, test.area, test.test);
+        ReadTestDefinition(state->test, root, test.area, test.test);
+        return PaperShortfalls(*state, definition);
+    } catch (const BankError&) {
+        return {}; // the failure itself is reported
+    }
+}
+
 // Can the percentages be met by the pools? Composes the test as the program does, many times
-// with one seeded engine, and reports any run that ends in a shortage or a failure.
+// with one seeded engine, and reports any run that ends in a shortage or a failure; then, each
+// on a line of its own, what the levels that fall short lack.
 void CheckComposition(const DataRoot& root, const ReadableTest& test, Problems& problems) {
     const CompositionSurvey survey =
         SurveyCompositions(root, test.area, test.test, kSurveyRuns, kSurveySeed);
@@ -35,7 +51,11 @@ void CheckComposition(const DataRoot& root, const ReadableTest& test, Problems& 
     for (const auto& [detail, count] : survey.failures) {
         what += "; " + std::to_string(count) + " fail: " + detail;
     }
-    problems.Add(bank_paths::TestDataFile(test.area, test.test), what);
+    const std::string definition = bank_paths::TestDataFile(test.area, test.test);
+    problems.Add(definition, what);
+    for (const std::string& shortfall : Shortfalls(root, test)) {
+        problems.Add(definition, shortfall);
+    }
 }
 
 void NoteNeverDrawn(const DataRoot& root, const ReadableTest& test, Problems& problems) {
