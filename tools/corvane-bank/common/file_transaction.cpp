@@ -356,8 +356,13 @@ void FileTransaction::Commit() {
     }
     for (const Placement& placement : placements_) {
         std::error_code ignored; // only a hidden name is left over
-        if (!placement.previous.empty()) {
+        if (placement.previous.empty()) {
+            continue;
+        }
+        if (placement.folder) {
             fs::remove_all(placement.previous, ignored);
+        } else {
+            fs::remove(placement.previous, ignored);
         }
     }
 }
@@ -386,6 +391,9 @@ std::error_code FileTransaction::TakeAside(Placement& placement) {
     if (placement.folder && placement.old == OldFolder::MustBeEmpty) {
         fs::remove(placement.final, error);
         return error;
+    }
+    if (!placement.folder && fs::is_directory(fs::symlink_status(placement.final, error))) {
+        return std::make_error_code(std::errc::is_a_directory); // a file never takes its place
     }
     for (int attempt = 0;; ++attempt) {
         const fs::path previous = FreshNameBeside(placement.final, "old");
