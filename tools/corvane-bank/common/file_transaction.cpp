@@ -351,6 +351,9 @@ void FileTransaction::Commit() {
     for (const Placement& placement : placements_) {
         folders.insert(placement.final.parent_path());
     }
+    for (const fs::path& made : madeFolders_) {
+        folders.insert(made.parent_path());
+    }
     for (const fs::path& folder : folders) {
         FlushFolder(folder);
     }
