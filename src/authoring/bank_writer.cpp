@@ -12,9 +12,14 @@ namespace corvane {
 
 void BankWriter::WriteFile(const std::string& windowsPath, std::string_view bytes) const {
     const std::filesystem::path path = root_.Native(windowsPath);
+    if (sink_) {
+        sink_(path, bytes);
+        return;
+    }
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close(); // a small file is written out only here, and may fail here
     if (!out) {
         throw std::runtime_error("cannot write " + path.string());
     }

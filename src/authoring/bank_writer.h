@@ -3,6 +3,8 @@
 #include "core/bank/bank_rules.h"
 #include "core/bank/data_root.h"
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,11 +63,16 @@ struct QuestionRefs {
     bool operator==(const QuestionRefs&) const = default;
 };
 
+// Writes one whole file at a native path, with the folders it needs; throws when it cannot.
+using FileSink = std::function<void(const std::filesystem::path& file, std::string_view bytes)>;
+
 // Writes the files of a bank in the form the program reads, addressed by their Windows-form
-// paths and created with their folders under the data root.
+// paths and created with their folders under the data root: through sink when one is given,
+// straight to the disk otherwise.
 class BankWriter {
 public:
-    explicit BankWriter(DataRoot root) : root_(std::move(root)) {}
+    explicit BankWriter(DataRoot root, FileSink sink = {})
+        : root_(std::move(root)), sink_(std::move(sink)) {}
 
     const DataRoot& root() const { return root_; }
 
@@ -100,6 +107,7 @@ public:
 
 private:
     DataRoot root_;
+    FileSink sink_;
 };
 
 } // namespace corvane

@@ -145,6 +145,41 @@ TEST_F(BuiltBankTest, WhatTheSourceCannotSayIsNamedFileByFile) {
     EXPECT_EQ(ReadTree(workspace.Folder("extracted"))["figures/plain.jpg"], unmasked);
 }
 
+// A name that is not one plain name (a figure file a..b.jpg, a set folder with ".." or a
+// backslash in its name, a figure index naming c..d) is noted and left out; the rest is
+// extracted and builds.
+TEST_F(BuiltBankTest, ANameThatIsNotPlainIsNotedAndLeftOut) {
+    const fs::path question = File(QuestionFile::Question, "AirLaw", 1).parent_path();
+    const std::pair<fs::path, fs::path> copies[] = {
+        {root().Native(paths::FigureFile("wind")), bank() / "FigFiles" / "a..b.jpg"},
+        {question, bank() / "QuestionSet" / "x..y" / "Ques"},
+        {question, bank() / "QuestionSet" / "back\\slash" / "Ques"},
+    };
+    for (const auto& [from, to] : copies) {
+        fs::create_directories(to.parent_path());
+        fs::copy(from, to, fs::copy_options::recursive);
+    }
+    writer.WriteFile(paths::RefsFile("AirLaw", 1, "FigArray.txt"), "wind,c..d,,,,,,,,,\r\n");
+
+    const ToolRun extract = Extract(bank(), workspace.Folder("extracted"));
+    EXPECT_EQ(extract.exitCode, 1);
+    const std::string unplain = "not one plain name, so the program reads no file by it";
+    for (const std::string& note : {
+             "FigFiles/a..b.jpg: figure \"a..b\": " + unplain + "\n",
+             "QuestionSet: set \"back\\slash\": " + unplain + "; 3 questions left out\n",
+             "QuestionSet: set \"x..y\": " + unplain + "; 3 questions left out\n",
+             "Refs/AirLawRef/Q1/FigArray.txt: figure \"c..d\": " + unplain + "\n",
+             std::string("Refs/AirLawRef/Q1/FigArray.txt: Fig.2 \"c..d\" left out\n"),
+         }) {
+        EXPECT_NE(extract.err.find(note), std::string::npos) << note << extract.err;
+    }
+    EXPECT_NE(extract.out.find("extracted 2 areas, 3 tests, 80 questions in 3 sets and 2 figures"),
+              std::string::npos)
+        << extract.out;
+    const ToolRun build = Build(workspace.Folder("extracted"), workspace.Folder("rebuilt"));
+    EXPECT_EQ(build.exitCode, 0) << build.err;
+}
+
 TEST_F(BuiltBankTest, ExtractWritesNothingIntoAFolderThatIsNotEmptyOrOnAFailure) {
     fs::create_directories(workspace.Folder("taken"));
     std::ofstream(workspace.Folder("taken") / "mine.txt") << "keep";

@@ -52,7 +52,9 @@ void ExpectSameSource(const BankSource& read, const BankSource& written) {
 }
 
 BankSource ReadBack(const BankSource& bank, const fs::path& folder) {
-    tool::WriteBankSource(bank, folder);
+    tool::FileTransaction transaction;
+    tool::WriteBankSource(bank, folder, transaction);
+    transaction.Commit();
     try {
         return ReadBankSource(folder);
     } catch (const tool::SourceErrors& e) {
@@ -128,7 +130,9 @@ TEST(SourceWriter, ASetFileIsReplacedWithMoreQuestions) {
     added.number += 10;
     added.texts.question = "An added question";
     met.questions.push_back(added);
-    tool::WriteSetFile(workspace.source(), met);
+    tool::FileTransaction transaction;
+    tool::WriteSetFile(workspace.source(), met, transaction);
+    transaction.Commit();
     EXPECT_EQ(ReadBankSource(workspace.source()).sets.back(), met);
 }
 

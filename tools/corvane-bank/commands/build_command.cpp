@@ -4,6 +4,7 @@
 #include "core/bank/bank_error.h"
 #include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/file_transaction.h"
 #include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/source/render_figure.h"
 
@@ -45,10 +46,13 @@ std::vector<FigurePicture> RenderFigures(const BankSource& bank, ToolOutput& out
 
 void WriteBank(const BankSource& bank, const std::vector<FigurePicture>& figures,
                const fs::path& out) {
+    FileTransaction transaction;
     for (const char* folder : kBankFolders) {
-        fs::remove_all(out / folder);
+        transaction.ReplaceFolder(out / folder);
     }
-    const BankWriter writer{DataRoot(out)};
+    const BankWriter writer{DataRoot(out), [&](const fs::path& file, std::string_view bytes) {
+                                transaction.Write(file, bytes);
+                            }};
 
     std::vector<std::string> areaNames;
     for (const SourceArea& area : bank.areas) {
@@ -76,6 +80,7 @@ void WriteBank(const BankSource& bank, const std::vector<FigurePicture>& figures
         writer.WriteMaskedFigure(name, jpeg);
     }
     writer.WriteDisabledList(bank.disabled);
+    transaction.Commit();
 }
 
 int BuildCommand(const QStringList& arguments, ToolOutput& output) {
@@ -87,9 +92,11 @@ int BuildCommand(const QStringList& arguments, ToolOutput& output) {
             "(one question set a file) and figures/ (JPEG, PNG or SVG, one file a name,\n"
             "stored as JPEG). The bank is written under OUT:\n"
             "its folders TestSets, QuestionSet, Refs, FigFiles and History are replaced as a\n"
-            "whole, anything else in OUT is left alone. Nothing is written when the source\n"
-            "has a mistake; every mistake is listed with its file and line. The same source\n"
-            "always gives the same bytes."));
+            "whole, anything else in OUT is left alone. They are written beside the old ones\n"
+            "and take their place together at the end: when a file cannot be written (the\n"
+            "disk is full, OUT is read-only) OUT stays as it was. Nothing is written when the\n"
+            "source has a mistake; every mistake is listed with its file and line. The same\n"
+            "source always gives the same bytes."));
     line.Argument(QStringLiteral("SOURCE"), QStringLiteral("The folder of the bank source."));
     line.Argument(QStringLiteral("OUT"), QStringLiteral("The bank's root folder (created)."));
     if (const std::optional<int> done = line.Parse(arguments, output)) {
@@ -119,7 +126,7 @@ int BuildCommand(const QStringList& arguments, ToolOutput& output) {
     try {
         WriteBank(bank, figures, out);
     } catch (const std::exception& e) {
-        output.err << "corvane-bank build: " << e.what() << "\n";
+        output.err << "corvane-bank build: " << e.what() << ", nothing written\n";
         return kFailure;
     }
 

@@ -17,8 +17,9 @@ int BuildCommand(const QStringList& arguments, ToolOutput& output);
 // A figure ready to be stored: its name and its JPEG bytes.
 using FigurePicture = std::pair<std::string, std::string>;
 
-// Removes what a previous build left in the bank's folders under out (anything else there stays)
-// and writes the bank, always in the same order.
+// Writes the bank under out, always in the same order: its folders TestSets, QuestionSet, Refs,
+// FigFiles and History are written anew beside the ones there and replace them all at once at
+// the end (anything else under out stays). Throws WriteError, with out as it was.
 void WriteBank(const BankSource& bank, const std::vector<FigurePicture>& figures,
                const std::filesystem::path& out);
 

@@ -88,7 +88,7 @@ int ExportCommand(const QStringList& arguments, ToolOutput& output) {
         output.err << "corvane-bank export: " << e.what() << ", nothing written\n";
         return kFailure;
     }
-    if (!ReplaceFile(out, content, output)) {
+    if (!ReplaceFile(NativePath(out), content, "export", output)) {
         return kFailure;
     }
     output.out << "exported " << Count(questions, "question", "questions") << " of "

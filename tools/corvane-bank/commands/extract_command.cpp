@@ -3,11 +3,10 @@
 #include "core/bank/bank_error.h"
 #include "core/bank/code_page.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/file_transaction.h"
 #include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/source/bank_extraction.h"
 #include "tools/corvane-bank/source/source_writer.h"
-
-#include <random>
 
 namespace corvane::tool {
 
@@ -23,29 +22,14 @@ bool IsMissingOrEmptyFolder(const fs::path& folder) {
     return fs::is_directory(folder, error) && fs::is_empty(folder, error);
 }
 
-// A fresh folder beside target, so that the finished source is moved into place in one step.
-fs::path FreshSibling(const fs::path& target) {
-    std::random_device seed;
-    std::mt19937 engine(seed());
-    const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path candidate =
-            parent / ("." + target.filename().string() + ".extracting-" + std::to_string(engine()));
-        if (fs::create_directory(candidate)) {
-            return candidate;
-        }
-    }
-    throw std::runtime_error("cannot make a folder beside " + ShownPath(target));
-}
-
 // The figures as the JPEGs they hold, then bank.yaml and the set files.
-void WriteSource(ExtractedBank& bank, const fs::path& folder) {
+void WriteSource(ExtractedBank& bank, const fs::path& folder, FileTransaction& transaction) {
     for (const auto& [name, jpeg] : bank.figures) {
         const fs::path file = SourceFile(folder, "figures/" + BankTextToUtf8(name) + ".jpg");
-        WriteSourceFile(file, jpeg);
+        transaction.Write(file, jpeg);
         bank.source.figures.emplace(name, file);
     }
-    WriteBankSource(bank.source, folder);
+    WriteBankSource(bank.source, folder, transaction);
 }
 
 } // namespace
@@ -96,18 +80,12 @@ int ExtractCommand(const QStringList& arguments, ToolOutput& output) {
         return kFailure;
     }
 
-    fs::path temporary;
     try {
-        temporary = FreshSibling(target);
-        WriteSource(bank, temporary);
-        std::error_code error;
-        fs::remove(target, error); // an empty folder
-        fs::rename(temporary, target);
+        FileTransaction transaction;
+        transaction.ReplaceFolder(target, FileTransaction::OldFolder::MustBeEmpty);
+        WriteSource(bank, target, transaction);
+        transaction.Commit();
     } catch (const std::exception& e) {
-        std::error_code error;
-        if (!temporary.empty()) {
-            fs::remove_all(temporary, error);
-        }
         output.err << "corvane-bank extract: " << e.what() << ", nothing written\n";
         return kFailure;
     }

@@ -4,6 +4,7 @@
 #include "core/bank/code_page.h"
 #include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/file_transaction.h"
 #include "tools/corvane-bank/common/tool_text.h"
 #include "tools/corvane-bank/exchange/aiken_reader.h"
 #include "tools/corvane-bank/exchange/exchange_source.h"
@@ -157,10 +158,11 @@ private:
             target.questions.push_back(std::move(question));
         }
         try {
-            WriteImportedSet(request_.source, target, firstNew, figures);
+            FileTransaction transaction;
+            WriteImportedSet(request_.source, target, firstNew, figures, transaction);
+            transaction.Commit();
         } catch (const std::exception& e) {
-            output_.err << "corvane-bank import: " << e.what() << "\n";
-            return kFailure;
+            return Fail(std::string("corvane-bank import: ") + e.what());
         }
         output_.out << "imported " << Count(imported_.size(), "question", "questions")
                     << " into set " << BankTextToUtf8(target.name) << " of "

@@ -4,27 +4,15 @@
 #include "core/bank/read_whole_file.h"
 #include "core/figures/figure_masking.h"
 #include "tools/corvane-bank/commands/command_line.h"
+#include "tools/corvane-bank/common/file_transaction.h"
 #include "tools/corvane-bank/common/tool_text.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace corvane::tool {
 
 namespace {
-
-// Writes the mask over the first four bytes of an existing file, in place: the rest of the
-// file, its permissions and its links stay as they are.
-bool WriteMask(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "r+b"),
-                                                                 &std::fclose);
-    return stream &&
-           std::fwrite(kMaskedStart.data(), 1, kMaskedStart.size(), stream.get()) ==
-               kMaskedStart.size() &&
-           std::fflush(stream.get()) == 0;
-}
 
 std::vector<std::filesystem::path> FigureFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
@@ -48,49 +36,58 @@ int MaskCommand(const QStringList& arguments, ToolOutput& output) {
             "JFIF picture as it is, which the program also shows), and names each file it\n"
             "changed. Masked figures and every other file stay as they are; a figure that is\n"
             "neither masked nor a JFIF picture, or that is a link, is named and left alone.\n"
-            "Exit code 0 when every figure is masked afterwards, 1 otherwise."));
+            "Each masked figure is written beside the old one (with its permissions) and they\n"
+            "take their places together at the end: when one cannot be written, none is\n"
+            "masked. Exit code 0 when every figure is masked afterwards, 1 otherwise."));
     line.RootArgument(RootFolder::MustExist);
     if (const std::optional<int> done = line.Parse(arguments, output)) {
         return *done;
     }
     const std::filesystem::path root = line.Root();
 
-    std::size_t masked = 0;
+    FileTransaction transaction;
+    std::vector<std::string> masked;
     std::size_t left = 0;
-    for (const std::filesystem::path& file : FigureFiles(root / "FigFiles")) {
-        const std::string shown = ShownPath(file.lexically_relative(root));
-        const auto leave = [&](const std::string& why) {
-            output.err << shown << ": " << why << ", left as it is\n";
-            ++left;
-        };
-        std::error_code error;
-        if (std::filesystem::is_symlink(file, error)) {
-            leave("a link (mask the file it leads to in its own bank)");
-            continue;
+    try {
+        for (const std::filesystem::path& file : FigureFiles(root / "FigFiles")) {
+            const std::string shown = ShownPath(file.lexically_relative(root));
+            const auto leave = [&](const std::string& why) {
+                output.err << shown << ": " << why << ", left as it is\n";
+                ++left;
+            };
+            std::error_code error;
+            if (std::filesystem::is_symlink(file, error)) {
+                leave("a link (mask the file it leads to in its own bank)");
+                continue;
+            }
+            std::string bytes;
+            try {
+                bytes = ReadWholeNativeFile(file, shown);
+            } catch (const BankError& e) {
+                leave(Reason(e));
+                continue;
+            }
+            const std::string_view start = std::string_view(bytes).substr(0, kMaskedStart.size());
+            if (start == AsText(kMaskedStart)) {
+                continue;
+            }
+            if (start != AsText(kJpegStart)) {
+                leave("neither masked nor a JFIF picture");
+                continue;
+            }
+            bytes.replace(0, kMaskedStart.size(), AsText(kMaskedStart));
+            transaction.Write(file, bytes);
+            masked.push_back(shown);
         }
-        std::string bytes;
-        try {
-            bytes = ReadWholeNativeFile(file, shown);
-        } catch (const BankError& e) {
-            leave(Reason(e));
-            continue;
-        }
-        const std::string_view start = std::string_view(bytes).substr(0, kMaskedStart.size());
-        if (start == AsText(kMaskedStart)) {
-            continue;
-        }
-        if (start != AsText(kJpegStart)) {
-            leave("neither masked nor a JFIF picture");
-            continue;
-        }
-        if (!WriteMask(file)) {
-            leave("cannot be written");
-            continue;
-        }
-        output.out << "masked " << shown << "\n";
-        ++masked;
+        transaction.Commit();
+    } catch (const WriteError& e) {
+        output.err << "corvane-bank mask: " << e.what() << ", no figure masked\n";
+        return kFailure;
     }
-    output.out << Count(masked, "figure", "figures") << " masked\n";
+    for (const std::string& shown : masked) {
+        output.out << "masked " << shown << "\n";
+    }
+    output.out << Count(masked.size(), "figure", "figures") << " masked\n";
     return left == 0 ? kSuccess : kFailure;
 }
 

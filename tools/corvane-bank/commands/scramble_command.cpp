@@ -58,7 +58,9 @@ int Run(Direction direction, const QStringList& arguments, ToolOutput& output) {
         text = BankTextToUtf8(text);
     }
     if (line.IsSet(inPlace)) {
-        return ReplaceFile(file, text, output) ? kSuccess : kFailure;
+        return ReplaceFile(NativePath(file), text, scramble ? "scramble" : "unscramble", output)
+                   ? kSuccess
+                   : kFailure;
     }
     output.out.write(text.data(), static_cast<std::streamsize>(text.size()));
     return output.out ? kSuccess : kFailure;

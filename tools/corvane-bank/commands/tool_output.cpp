@@ -1,19 +1,18 @@
 #include "tools/corvane-bank/commands/tool_output.h"
 
+#include "tools/corvane-bank/common/file_transaction.h"
 #include "tools/corvane-bank/common/tool_text.h"
-
-#include <QSaveFile>
 
 namespace corvane::tool {
 
-bool ReplaceFile(const QString& file, const std::string& content, ToolOutput& output) {
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly) ||
-        save.write(content.data(), static_cast<qint64>(content.size())) !=
-            static_cast<qint64>(content.size()) ||
-        !save.commit()) {
-        output.err << "corvane-bank: cannot write " << file.toStdString() << ": "
-                   << save.errorString().toStdString() << "\n";
+bool ReplaceFile(const std::filesystem::path& file, const std::string& content,
+                 const std::string& command, ToolOutput& output) {
+    try {
+        FileTransaction transaction;
+        transaction.Write(file, content);
+        transaction.Commit();
+    } catch (const WriteError& e) {
+        output.err << "corvane-bank " << command << ": " << e.what() << ", nothing written\n";
         return false;
     }
     return true;

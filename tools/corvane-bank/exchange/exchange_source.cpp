@@ -44,10 +44,10 @@ BankSource ReadSourceSets(const fs::path& folder) {
 }
 
 void WriteImportedSet(const fs::path& folder, const SourceSet& set, std::size_t firstNew,
-                      const std::vector<NamedFigure>& figures) {
+                      const std::vector<NamedFigure>& figures, FileTransaction& transaction) {
     // The figures first: a set file never names a figure that is not there.
     for (const NamedFigure& figure : figures) {
-        WriteSourceFile(
+        transaction.Write(
             SourceFile(folder, "figures/" + BankTextToUtf8(figure.name) + figure.figure.extension),
             figure.figure.bytes);
     }
@@ -65,11 +65,11 @@ void WriteImportedSet(const fs::path& folder, const SourceSet& set, std::size_t 
         }
         text += addedText.substr(addedText.find(list) + list.size());
         if (ReadsAsQuestions(text, set.questions.size())) {
-            WriteSourceFile(file, text);
+            transaction.Write(file, text);
             return;
         }
     }
-    WriteSetFile(folder, set);
+    WriteSetFile(folder, set, transaction);
 }
 
 } // namespace corvane::tool

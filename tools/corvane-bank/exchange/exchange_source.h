@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/corvane-bank/common/file_transaction.h"
 #include "tools/corvane-bank/exchange/imported_figures.h"
 #include "tools/corvane-bank/source/bank_source.h"
 
@@ -13,11 +14,12 @@ namespace corvane::tool {
 // A folder that does not exist or is empty is an empty source.
 BankSource ReadSourceSets(const std::filesystem::path& folder);
 
-// Writes the new figures as figures/<name><extension>, then set as sets/<name>.yaml, whose
-// questions from index firstNew on are new. The new questions are added at the end of the file
-// the set had, so that what its author wrote there (comments, the form of each value) stays;
-// where that would not read back as the set, the file is written anew.
+// Writes through transaction the new figures as figures/<name><extension>, then set as
+// sets/<name>.yaml, whose questions from index firstNew on are new. The new questions are added
+// at the end of the file the set had, so that what its author wrote there (comments, the form of
+// each value) stays; where that would not read back as the set, the file is written anew.
 void WriteImportedSet(const std::filesystem::path& folder, const SourceSet& set,
-                      std::size_t firstNew, const std::vector<NamedFigure>& figures);
+                      std::size_t firstNew, const std::vector<NamedFigure>& figures,
+                      FileTransaction& transaction);
 
 } // namespace corvane::tool

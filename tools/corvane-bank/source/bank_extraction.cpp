@@ -263,7 +263,12 @@ private:
     void ReadQuestions() {
         std::set<std::string> foldedSets;
         std::map<std::string, std::string> setOfFolded;
+        std::map<std::string, std::size_t> unplain; // set name -> its questions
         for (const auto& [set, number] : wanted_) {
+            if (!IsPlainName(set)) {
+                ++unplain[set];
+                continue;
+            }
             const std::string levelFile = paths::QuestionFilePath(QuestionFile::Level, set, number);
             if (std::string problem = BankNameProblem(set); !problem.empty()) {
                 Note(levelFile, "set " + Named(set) + ": " + problem + "; question left out");
@@ -285,6 +290,12 @@ private:
                 into.questions.push_back(std::move(*question));
                 kept_.insert({set, number});
             }
+        }
+        // A name that is not plain makes no path: it is noted at the folder of the sets.
+        for (const auto& [set, questions] : unplain) {
+            Note(std::string(paths::kRoot) + "QuestionSet",
+                 "set " + Named(set) + ": " + BankNameProblem(set) + "; " +
+                     Count(questions, "question", "questions") + " left out");
         }
     }
 
@@ -445,11 +456,11 @@ private:
         if (!fresh) {
             return known->second;
         }
-        const std::string path = paths::FigureFile(name);
         if (std::string problem = BankNameProblem(name); !problem.empty()) {
             Note(namedBy, "figure " + Named(name) + ": " + problem);
             return false;
         }
+        const std::string path = paths::FigureFile(name); // a plain name makes a path
         std::string stored;
         try {
             stored = ReadWholeFile(root_, path);

@@ -2,11 +2,11 @@
 
 #include "core/bank/bank_rules.h"
 #include "core/bank/code_page.h"
+#include "core/bank/read_whole_file.h"
 #include "tools/corvane-bank/common/tool_text.h"
 
 #include <QString>
 #include <algorithm>
-#include <fstream>
 #include <yaml-cpp/yaml.h>
 
 namespace corvane::tool {
@@ -261,15 +261,6 @@ void WriteTest(YamlText& out, const BankSource& bank, const SourceTest& test) {
 
 } // namespace
 
-void WriteSourceFile(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!stream) {
-        throw std::runtime_error("cannot write " + ShownPath(file));
-    }
-}
-
 fs::path SourceFile(const fs::path& folder, const std::string& utf8) {
     return folder / NativePath(QString::fromStdString(utf8));
 }
@@ -284,9 +275,9 @@ std::string SetFileText(const SourceSet& set) {
     return out.text();
 }
 
-void WriteSetFile(const fs::path& folder, const SourceSet& set) {
-    WriteSourceFile(SourceFile(folder, "sets/" + BankTextToUtf8(set.name) + ".yaml"),
-                    SetFileText(set));
+void WriteSetFile(const fs::path& folder, const SourceSet& set, FileTransaction& transaction) {
+    transaction.Write(SourceFile(folder, "sets/" + BankTextToUtf8(set.name) + ".yaml"),
+                      SetFileText(set));
 }
 
 std::string BankFileText(const BankSource& bank) {
@@ -309,21 +300,20 @@ std::string BankFileText(const BankSource& bank) {
     return out.text();
 }
 
-void WriteBankSource(const BankSource& bank, const fs::path& folder) {
-    WriteSourceFile(folder / "bank.yaml", BankFileText(bank));
-    fs::create_directories(folder / "sets");
+void WriteBankSource(const BankSource& bank, const fs::path& folder, FileTransaction& transaction) {
+    transaction.Write(folder / "bank.yaml", BankFileText(bank));
     for (const SourceSet& set : bank.sets) {
-        WriteSetFile(folder, set);
+        WriteSetFile(folder, set, transaction);
     }
     for (const auto& [name, file] : bank.figures) {
         const fs::path target =
             SourceFile(folder, "figures/" + BankTextToUtf8(name)).concat(file.extension().native());
         std::error_code error;
-        if (fs::equivalent(file, target, error)) {
+        if (file.lexically_normal() == target.lexically_normal() ||
+            fs::equivalent(file, target, error)) {
             continue;
         }
-        fs::create_directories(target.parent_path());
-        fs::copy_file(file, target, fs::copy_options::overwrite_existing);
+        transaction.Write(target, ReadWholeNativeFile(file, ShownPath(file)));
     }
 }
 

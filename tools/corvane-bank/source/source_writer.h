@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/corvane-bank/common/file_transaction.h"
 #include "tools/corvane-bank/source/bank_source.h"
 
 #include <filesystem>
@@ -17,24 +18,22 @@ namespace corvane::tool {
 // out when empty).
 std::string SetFileText(const SourceSet& set);
 
-// Writes (or replaces) sets/<set name>.yaml under the source folder, creating sets/. To add
-// questions to a set, read it, append them and write it again. Throws std::runtime_error when
-// the file cannot be written.
-void WriteSetFile(const std::filesystem::path& folder, const SourceSet& set);
+// Writes (or replaces) sets/<set name>.yaml under the source folder through transaction. To
+// add questions to a set, read it, append them and write it again.
+void WriteSetFile(const std::filesystem::path& folder, const SourceSet& set,
+                  FileTransaction& transaction);
 
 // The YAML text of bank.yaml: the areas with their tests, and the disabled questions. Links to
 // a set are written as "every question of the set" where they are exactly that, in order;
 // otherwise with their numbers.
 std::string BankFileText(const BankSource& bank);
 
-// The whole source under folder (created): bank.yaml, one file a set, and each figure copied
-// from the file bank.figures names into figures/ with its name and that file's extension.
-// Throws std::runtime_error when a file cannot be written.
-void WriteBankSource(const BankSource& bank, const std::filesystem::path& folder);
-
-// Writes (or replaces) one file of a source with its folders; throws std::runtime_error when it
-// cannot be written.
-void WriteSourceFile(const std::filesystem::path& file, std::string_view bytes);
+// The whole source under folder, through transaction: bank.yaml, one file a set, and each figure
+// copied from the file bank.figures names into figures/ with its name and that file's extension
+// (a figure already there, written through the transaction too, is left as it is). Throws
+// WriteError when a file cannot be written, BankError when a figure cannot be read.
+void WriteBankSource(const BankSource& bank, const std::filesystem::path& folder,
+                     FileTransaction& transaction);
 
 // The file of a source folder at a relative path written in UTF-8 ("sets/AirLaw.yaml").
 std::filesystem::path SourceFile(const std::filesystem::path& folder, const std::string& utf8);
