@@ -35,8 +35,8 @@ struct ExchangeAnswer {
     Credit credit = Credit::Wrong;
     bool picture = false;     // the answer shows a picture (it comes along as a question figure)
     bool hasFeedback = false; // the answer has feedback of its own
-    // That feedback as shown, with its pictures, for a right answer: the only answer whose
-    // feedback a bank can keep (see CommentAnswer).
+    // That feedback as shown, with its pictures, where a bank can keep it (see CommentAnswer):
+    // read for a right answer in a question without general feedback only.
     QString feedback;
     std::vector<EmbeddedFile> feedbackFigures;
     std::string feedbackRefusal; // why that feedback cannot come along, in words

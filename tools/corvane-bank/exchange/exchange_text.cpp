@@ -173,10 +173,42 @@ private:
     HtmlText result_;
 };
 
+// Most texts are paragraphs and line breaks only: the document's own plain text is theirs, with
+// fewer steps than block by block. (Reading a text anew clears the formats of the last one.)
+bool HasListOrTable(const QTextDocument& document) {
+    const QList<QTextFormat> formats = document.allFormats();
+    return std::any_of(formats.begin(), formats.end(), [](const QTextFormat& format) {
+        return format.isListFormat() || format.isTableFormat();
+    });
+}
+
+HtmlText PlainTextOf(const QTextDocument& document) {
+    HtmlText read{document.toPlainText(), {}};
+    if (read.text.contains(QChar::ObjectReplacementCharacter)) {
+        read.text.remove(QChar::ObjectReplacementCharacter);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isImageFormat()) {
+                    read.pictures.push_back(format.toImageFormat().name());
+                }
+            }
+        }
+    }
+    return read;
+}
+
 // Qt's HTML reader takes <link> for an element with content: without the </link> that HTML
 // never writes, all that follows it would be lost. A link means nothing to a question's text.
 QString WithoutLinks(const QString& html) {
-    if (!html.contains(QLatin1String("<link"), Qt::CaseInsensitive)) {
+    // Searching for each "<" is much faster than for "<link" in any case.
+    bool link = false;
+    for (qsizetype at = html.indexOf(QLatin1Char('<')); at >= 0 && !link;
+         at = html.indexOf(QLatin1Char('<'), at + 1)) {
+        link = QStringView(html).mid(at + 1, 4).compare(QLatin1String("link"),
+                                                        Qt::CaseInsensitive) == 0;
+    }
+    if (!link) {
         return html;
     }
     static const QRegularExpression kLink(QStringLiteral("</?link\\b[^>]*>"),
@@ -198,7 +230,8 @@ HtmlText ReadText(const QString& text, TextFormat format) {
     } else {
         document.setHtml(WithoutLinks(text));
     }
-    HtmlText read = PlainTextWriter().Write(document);
+    HtmlText read =
+        HasListOrTable(document) ? PlainTextWriter().Write(document) : PlainTextOf(document);
     read.text = read.text.trimmed();
     return read;
 }

@@ -253,7 +253,7 @@ private:
             read.text = ShownPart(answer);
             const QString feedback = hash < next ? Plain(text_, hash + 1, next) : QString();
             read.hasFeedback = !feedback.trimmed().isEmpty();
-            if (read.hasFeedback && read.credit == Credit::Right) {
+            if (read.hasFeedback && read.credit == Credit::Right && question_.feedback.isEmpty()) {
                 read.feedback = ShownPart(feedback, read.feedbackRefusal);
             }
             question_.answers.push_back(std::move(read));

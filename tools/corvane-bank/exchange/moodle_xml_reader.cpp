@@ -66,7 +66,7 @@ struct RawQuestion {
     FormattedText text;
     FormattedText feedback;
     std::vector<FormattedText> answers;
-    std::vector<FormattedText> answerFeedback; // read for the right answers only
+    std::vector<FormattedText> answerFeedback; // kept for the right answers only
 };
 
 class MoodleXmlReader {
@@ -197,7 +197,7 @@ private:
         const bool right = answer.credit == Credit::Right && answer.hasFeedback;
         raw.question.answers.push_back(std::move(answer));
         raw.answers.push_back(Queued(std::move(formatted)));
-        raw.answerFeedback.push_back(right ? Queued(std::move(feedback)) : FormattedText{});
+        raw.answerFeedback.push_back(right ? std::move(feedback) : FormattedText{});
     }
 
     void ReadTags(std::vector<QString>& tags) {
@@ -273,9 +273,17 @@ private:
                 answer.text = std::move(answerText.text);
                 answer.picture = !answerText.pictures.empty();
                 append(question.figures, answerText.pictures);
-                ShownText answerFeedback = shown(raw.answerFeedback[i], answer.feedbackRefusal);
-                answer.feedback = std::move(answerFeedback.text);
-                answer.feedbackFigures = std::move(answerFeedback.pictures);
+                // Read here, where it can become the comment only: most questions have general
+                // feedback.
+                if (question.feedback.isEmpty() && !raw.answerFeedback[i].text.isEmpty()) {
+                    FormattedText& feedbackText = raw.answerFeedback[i];
+                    HtmlText feedbackRead = ReadText(feedbackText.text, FormatOf(feedbackText));
+                    ShownText answerFeedback =
+                        Shown(feedbackText, &feedbackRead, answer.feedbackRefusal);
+                    unshownFiles_ += Unshown(feedbackText, answerFeedback);
+                    answer.feedback = std::move(answerFeedback.text);
+                    answer.feedbackFigures = std::move(answerFeedback.pictures);
+                }
             }
             file_.questions.push_back(std::move(question));
         }
