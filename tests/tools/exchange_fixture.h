@@ -119,6 +119,12 @@ inline std::string RefusalReason(const tool::ExchangeQuestion& question,
                                                          : "";
 }
 
+// The texts of a bank question: its question, answers a to d and comment.
+inline std::vector<std::string> QuestionTexts(const tool::SourceQuestion& question) {
+    return {question.texts.question, question.texts.answerA, question.texts.answerB,
+            question.texts.answerC,  question.texts.answerD, question.refs.comments};
+}
+
 // The bank question the question becomes; the test fails when it is refused.
 inline tool::SourceQuestion Mapped(const tool::ExchangeQuestion& question,
                                    const tool::ImportChoices& choices = {}) {

@@ -63,14 +63,10 @@ TEST(Gift, ReadsEachPartInItsOwnFormat) {
                  "####[html]<p>General: QFE &amp; height.</p>\n"
                  "}\n");
     ASSERT_EQ(file.questions.size(), 1u);
-    const SourceQuestion altimeter = Mapped(file.questions[0]);
-    EXPECT_EQ(altimeter.texts.question,
-              "Which setting shows height above the aerodrome?\n\x95 on the ground: zero");
-    EXPECT_EQ(altimeter.texts.answerA, "QFE");
-    EXPECT_EQ(altimeter.texts.answerB, "<QNH>");
-    EXPECT_EQ(altimeter.texts.answerC, "QNE\nstandard");
-    EXPECT_EQ(altimeter.texts.answerD, "QNH of the area");
-    EXPECT_EQ(altimeter.refs.comments, "General: QFE & height.");
+    EXPECT_EQ(QuestionTexts(Mapped(file.questions[0])),
+              (std::vector<std::string>{
+                  "Which setting shows height above the aerodrome?\n\x95 on the ground: zero",
+                  "QFE", "<QNH>", "QNE\nstandard", "QNH of the area", "General: QFE & height."}));
     EXPECT_EQ(file.dropped,
               std::vector<std::string>{"the feedback of single answers, given in 1 question"});
 }

@@ -97,13 +97,13 @@ TEST(MoodleXml, KeepsListsTablesAndEachPartsFormat) {
 
     // Markdown and plain text per part; no general feedback, so the right answer's own feedback
     // is the comment, and only the wrong answer's feedback is not kept.
-    const SourceQuestion front = Mapped(file.questions[3]);
-    EXPECT_EQ(front.texts.question, "A warm front brings, in this order:\n1. cirrus\n"
-                                    "2. altostratus\n3. nimbostratus\n"
-                                    "Which weather follows the front?");
-    EXPECT_EQ(front.texts.answerA, "Warmer air and a higher cloud base");
-    EXPECT_EQ(front.texts.answerB, "Colder air <and> showers");
-    EXPECT_EQ(front.refs.comments, "Behind a warm front the warm sector brings warmer air.");
+    EXPECT_EQ(QuestionTexts(Mapped(file.questions[3])),
+              (std::vector<std::string>{"A warm front brings, in this order:\n1. cirrus\n"
+                                        "2. altostratus\n3. nimbostratus\n"
+                                        "Which weather follows the front?",
+                                        "Warmer air and a higher cloud base",
+                                        "Colder air <and> showers", "No change", "",
+                                        "Behind a warm front the warm sector brings warmer air."}));
     EXPECT_EQ(file.dropped,
               std::vector<std::string>{"the feedback of single answers, given in 1 question"});
 
