@@ -221,10 +221,11 @@ int ImportCommand(const QStringList& arguments, ToolOutput& output) {
     CommandLine line(
         QStringLiteral("import"),
         QStringLiteral(
-            "Adds the questions of a learning platform's file to sets/NAME.yaml of a bank\n"
-            "source, numbered after the set's highest bank number in the file's order. The set\n"
-            "is created when it does not exist, and the source too; pictures become figures\n"
-            "under figures/.\n\n"
+            "Adds the questions of a learning platform's file to set NAME of a bank source,\n"
+            "at the end of the file under sets/ that holds it, numbered after the set's\n"
+            "highest bank number in the file's order. The set is created when it does not\n"
+            "exist (sets/NAME.yaml), and the source too; pictures become figures under\n"
+            "figures/.\n\n"
             "FORMAT is moodle-xml, gift or aiken. Only single-answer multiple choice with three\n"
             "or four answers comes in; every other question is refused with its line and the\n"
             "reason. With any refusal nothing is written, unless --skip-refused is given.\n"
