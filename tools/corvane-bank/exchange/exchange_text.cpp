@@ -136,8 +136,8 @@ private:
                QLatin1Char(' ') + text;
     }
 
-    // Header rows first (the HTML reader keeps <thead> rows where the text has them), each row
-    // on one line; a cell that spans columns is written once, one that spans rows in its first.
+    // Each row on one line, in the order the text has them (a header row comes first there); a
+    // cell that spans columns is written once, one that spans rows in its first row.
     void Table(const QTextTable& table) {
         for (int row = 0; row < table.rows(); ++row) {
             QStringList cells;
@@ -173,29 +173,13 @@ private:
     HtmlText result_;
 };
 
-// Most texts are paragraphs and line breaks only: the document's own plain text is theirs, with
-// fewer steps than block by block. (Reading a text anew clears the formats of the last one.)
+// Most texts are paragraphs and line breaks only: the document's own plain text is theirs, made
+// faster than block by block. (Reading a text anew clears the formats of the last one.)
 bool HasListOrTable(const QTextDocument& document) {
     const QList<QTextFormat> formats = document.allFormats();
     return std::any_of(formats.begin(), formats.end(), [](const QTextFormat& format) {
         return format.isListFormat() || format.isTableFormat();
     });
-}
-
-HtmlText PlainTextOf(const QTextDocument& document) {
-    HtmlText read{document.toPlainText(), {}};
-    if (read.text.contains(QChar::ObjectReplacementCharacter)) {
-        read.text.remove(QChar::ObjectReplacementCharacter);
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextCharFormat format = it.fragment().charFormat();
-                if (format.isImageFormat()) {
-                    read.pictures.push_back(format.toImageFormat().name());
-                }
-            }
-        }
-    }
-    return read;
 }
 
 // Qt's HTML reader takes <link> for an element with content: without the </link> that HTML
@@ -230,8 +214,13 @@ HtmlText ReadText(const QString& text, TextFormat format) {
     } else {
         document.setHtml(WithoutLinks(text));
     }
-    HtmlText read =
-        HasListOrTable(document) ? PlainTextWriter().Write(document) : PlainTextOf(document);
+    if (!HasListOrTable(document)) {
+        const QString plain = document.toPlainText();
+        if (!plain.contains(QChar::ObjectReplacementCharacter)) { // no picture either
+            return {plain.trimmed(), {}};
+        }
+    }
+    HtmlText read = PlainTextWriter().Write(document);
     read.text = read.text.trimmed();
     return read;
 }
