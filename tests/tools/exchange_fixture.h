@@ -4,9 +4,12 @@
 #include "tools/corvane-bank/exchange/import_mapping.h"
 
 #include <QStringList>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <variant>
 
 namespace corvane::test {
@@ -54,12 +57,72 @@ inline ToolRun Import(const FormatCase& c, const std::filesystem::path& source, 
                    c.options + more);
 }
 
+// Files that a text of an imported file names but that must never be opened: a style sheet and
+// a picture beside the input, and a named pipe (opening it for reading would block). The
+// files' access times are set two days back, so that reading one moves its access time (with
+// the usual relatime mounts too).
+class AccessTraps {
+public:
+    explicit AccessTraps(const std::filesystem::path& folder)
+        : sheet_(folder / "trap.css"), picture_(folder / "trap.png"), pipe_(folder / "trap.pipe") {
+        for (const auto& file : {sheet_, picture_}) {
+            std::ofstream(file, std::ios::binary) << "p { color: red }\n";
+            SetAccessTime(file, aged_);
+        }
+        EXPECT_EQ(::mkfifo(pipe_.c_str(), 0600), 0);
+    }
+
+    const std::filesystem::path& sheet() const { return sheet_; }
+    const std::filesystem::path& picture() const { return picture_; }
+    const std::filesystem::path& pipe() const { return pipe_; }
+
+    // Whether this file system shows a read in the access time: a file aged like the traps is
+    // read once.
+    static bool ReadsShow(const std::filesystem::path& folder) {
+        const std::filesystem::path control = folder / "control";
+        std::ofstream(control, std::ios::binary) << "x";
+        const time_t aged = ::time(nullptr) - 2 * kDay;
+        SetAccessTime(control, aged);
+        std::ifstream(control, std::ios::binary).get();
+        return AccessTime(control) != aged;
+    }
+
+    // Whether a trap was read since it was set.
+    bool Read() const { return AccessTime(sheet_) != aged_ || AccessTime(picture_) != aged_; }
+
+private:
+    static constexpr time_t kDay = 24 * 3600;
+
+    static time_t AccessTime(const std::filesystem::path& file) {
+        struct stat status {};
+        EXPECT_EQ(::stat(file.c_str(), &status), 0);
+        return status.st_atim.tv_sec;
+    }
+
+    // The file's modification time a day before its access time.
+    static void SetAccessTime(const std::filesystem::path& file, time_t accessed) {
+        const timespec times[2] = {{accessed, 0}, {accessed - kDay, 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    }
+
+    std::filesystem::path sheet_;
+    std::filesystem::path picture_;
+    std::filesystem::path pipe_;
+    time_t aged_ = ::time(nullptr) - 2 * kDay;
+};
+
 // Why the question cannot become a bank question; empty when it can.
 inline std::string RefusalReason(const tool::ExchangeQuestion& question,
                                  const tool::ImportChoices& choices = {}) {
     const auto mapped = tool::MapQuestion(question, choices);
     return std::holds_alternative<tool::Refusal>(mapped) ? std::get<tool::Refusal>(mapped).reason
                                                          : "";
+}
+
+// The texts of a bank question: its question, answers a to d and comment.
+inline std::vector<std::string> QuestionTexts(const tool::SourceQuestion& question) {
+    return {question.texts.question, question.texts.answerA, question.texts.answerB,
+            question.texts.answerC,  question.texts.answerD, question.refs.comments};
 }
 
 // The bank question the question becomes; the test fails when it is refused.

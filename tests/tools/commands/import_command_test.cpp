@@ -2,8 +2,10 @@
 // that the bank built from an import passes check.
 #include "tests/tools/exchange_fixture.h"
 
+#include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace corvane::test {
 namespace {
@@ -111,6 +113,116 @@ TEST(ImportCommand, AddsToAHandWrittenSetFileAtItsEnd) {
     EXPECT_EQ(workspace.Build().exitCode, 0);
 }
 
+// A question hidden in the platform is left out with a line, or imported with --include-hidden;
+// a grade that is no number of points is noted with the points used; lists and tables keep
+// their meaning in the source.
+TEST(ImportCommand, LeavesOutHiddenQuestionsAndNotesWhatItMends) {
+    QTemporaryDir dir;
+    const fs::path source = fs::path(dir.path().toStdString()) / "source";
+    const std::string fixture = ExchangeFixture("moodle_statements.xml").string();
+    const auto import = [&](const QString& set, const QStringList& more) {
+        return RunTool(QStringList{QStringLiteral("import"), QStringLiteral("moodle-xml"),
+                                   QString::fromStdString(fixture), Arg(source),
+                                   QStringLiteral("--set"), set} +
+                       more);
+    };
+    const ToolRun run = import(QStringLiteral("Clouds"), {});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find(fixture +
+                           ":156: question 5 (Old cloud question): left out: hidden in the "
+                           "platform (--include-hidden imports it)\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(fixture + ":88: question 3 (Icing checks): default grade \"3.5\" is "
+                                     "not a whole number from 1 to 5; imported with 1 point "
+                                     "(--points)\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("imported 4 questions into set Clouds of " + source.string() +
+                           " as numbers 1 to 4, with 0 new figures; 1 hidden question left out\n"),
+              std::string::npos)
+        << run.out;
+    const std::string set = Bytes(source / "sets" / "Clouds.yaml");
+    EXPECT_NE(set.find("      1. Radiation fog forms on clear nights with light wind.\n"
+                       "      2. Advection fog needs a calm wind.\n"),
+              std::string::npos)
+        << set;
+    EXPECT_NE(set.find("      Station | Cloud | Base (ft)\n      A | BKN | 800\n"),
+              std::string::npos);
+    EXPECT_EQ(set.find("hail"), std::string::npos);
+
+    const ToolRun hidden = import(QStringLiteral("All"), {QStringLiteral("--include-hidden")});
+    ASSERT_EQ(hidden.exitCode, 0) << hidden.err;
+    EXPECT_NE(hidden.out.find("imported 5 questions into set All"), std::string::npos);
+    EXPECT_NE(Bytes(source / "sets" / "All.yaml").find("Which cloud gives hail?"),
+              std::string::npos);
+}
+
+// A set is added to in the file that holds it, whatever that file's name; a new set whose
+// name another set's file has gets a file of its own.
+TEST(ImportCommand, AddsToTheFileThatHoldsTheSetWhateverItsName) {
+    ToolWorkspace workspace;
+    const fs::path sets = workspace.source() / "sets";
+    fs::rename(sets / "AirLaw.yaml", sets / "air law, by hand.yaml");
+    fs::rename(sets / "Met.yaml", sets / "Clouds.yaml");
+    const QStringList skip{QStringLiteral("--skip-refused")};
+    const ToolRun run = Import(kFormats[0], workspace.source(), QStringLiteral("AirLaw"), skip);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("as numbers 4 to 22"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(sets / "AirLaw.yaml"));
+    EXPECT_EQ(CountOf(Bytes(sets / "air law, by hand.yaml"), "\n  - number: "), 3 + 19);
+
+    const ToolRun fresh = Import(kFormats[0], workspace.source(), QStringLiteral("Clouds"), skip);
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+    EXPECT_TRUE(Bytes(sets / "Clouds.yaml").starts_with("set: Met\n"));
+    EXPECT_TRUE(Bytes(sets / "Clouds-2.yaml").starts_with("set: Clouds\n"));
+    const ToolRun build = workspace.Build();
+    EXPECT_EQ(build.exitCode, 0) << build.err;
+}
+
+// An imported text that links a style sheet and a picture beside the input, /dev/zero and a
+// named pipe imports and opens none of them (a picture not embedded refuses its question).
+TEST(ImportCommand, OpensNothingButTheFileItImports) {
+    QTemporaryDir dir;
+    const fs::path root(dir.path().toStdString());
+    if (!AccessTraps::ReadsShow(root)) {
+        GTEST_SKIP() << "this file system does not show reads in access times";
+    }
+    const AccessTraps traps(root);
+    std::string links;
+    for (const std::string& file :
+         {traps.sheet().string(), std::string("/dev/zero"), traps.pipe().string()}) {
+        links += "<link rel=\"stylesheet\" href=\"" + file + "\"><style>@import url(\"" + file +
+                 "\");</style>";
+    }
+    links += "<p style=\"background-image: url(" + traps.picture().string() + ")\">QNH?</p>";
+    const std::string picture = "<img src=\"" + traps.picture().string() + "\">";
+    const std::string answers = "<answer fraction=\"100\"><text>a</text></answer><answer "
+                                "fraction=\"0\"><text>b</text></answer><answer "
+                                "fraction=\"0\"><text>c</text></answer>";
+    WriteFile(root / "linked.xml",
+              "<quiz><question type=\"multichoice\"><name><text>Linked</text></name>"
+              "<questiontext format=\"html\"><text><![CDATA[" +
+                  links + "]]></text></questiontext><generalfeedback><text>G</text>" +
+                  "</generalfeedback>" + answers +
+                  "</question><question type=\"multichoice\"><name><text>Pictured</text></name>"
+                  "<questiontext format=\"html\"><text><![CDATA[" +
+                  picture + "Q]]></text></questiontext>" + answers + "</question></quiz>");
+    WriteFile(root / "linked.gift", "::Linked::[html]" + links + " {=a ~b ~c ####G}\n");
+    for (const auto& [format, file, refused] :
+         {std::tuple{"moodle-xml", "linked.xml", 1}, std::tuple{"gift", "linked.gift", 0}}) {
+        const ToolRun run =
+            RunTool({QStringLiteral("import"), QString::fromLatin1(format), Arg(root / file),
+                     Arg(root / "source"), QStringLiteral("--set"), QStringLiteral("S"),
+                     QStringLiteral("--skip-refused")});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("imported 1 question"), std::string::npos) << run.out;
+        EXPECT_EQ(CountOf(run.err, ": refused: "), refused) << run.err;
+    }
+    EXPECT_FALSE(traps.Read());
+}
+
 // Files that are no file of their format end in one line with the file, the line and the
 // reason, and nothing is written.
 TEST(ImportCommand, MalformedFilesEndInAMessageWithTheirPlaceAndNothingWritten) {
@@ -141,6 +253,9 @@ TEST(ImportCommand, MalformedFilesEndInAMessageWithTheirPlaceAndNothingWritten) 
          ":5: the file ends before the ANSWER line of the question on line 1"},
         {"aiken answer out of place", "aiken", "Q?\nA) a\nB) b\nno answer line\n",
          ":4: expected another answer (\"C) text\") or the line \"ANSWER: letter\" of the "
+         "question on line 1"},
+        {"aiken five answers", "aiken", "Q?\nA) a\nB) b\nC) c\nD) d\nno answer line\n",
+         ":6: expected another answer (\"E) text\") or the line \"ANSWER: letter\" of the "
          "question on line 1"},
         {"aiken answer line first", "aiken", "ANSWER: A\n",
          ":1: an ANSWER line with no answers before it"},

@@ -1,4 +1,5 @@
 #include "core/bank/bank_paths.h"
+#include "tests/tools/exchange_fixture.h"
 #include "tests/tools/tool_fixture.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,41 @@ TEST_F(BuiltBank, ShowNamesEachFileThatDoesNotRead) {
     const ToolRun badNumber =
         RunTool({QStringLiteral("show"), Arg(bank()), QStringLiteral("Met"), "0"});
     EXPECT_EQ(badNumber.exitCode, 2);
+}
+
+// Statements imported from a numbered list keep their numbers, and a table its rows, as the
+// answers that name them need.
+TEST(ShowCommand, ShowsImportedStatementsWithTheirNumbersAndATableARowALine) {
+    ToolWorkspace workspace;
+    const ToolRun import =
+        RunTool({QStringLiteral("import"), QStringLiteral("moodle-xml"),
+                 Arg(ExchangeFixture("moodle_statements.xml")), Arg(workspace.source()),
+                 QStringLiteral("--set"), QStringLiteral("Clouds")});
+    ASSERT_EQ(import.exitCode, 0) << import.err;
+    ASSERT_EQ(workspace.Build().exitCode, 0);
+    const auto show = [&](const char* number) {
+        const ToolRun run = RunTool({QStringLiteral("show"), Arg(workspace.Folder("out")),
+                                     QStringLiteral("Clouds"), QString::fromLatin1(number)});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
+    };
+    EXPECT_NE(show("1").find("Question: Which of the following statements are correct?\n"
+                             "1. Radiation fog forms on clear nights with light wind.\n"
+                             "2. Advection fog needs a calm wind.\n"
+                             "3. Radiation fog usually lifts after sunrise.\n"
+                             "a) 1 and 3\n"
+                             "b) 2 and 3\n"),
+              std::string::npos)
+        << show("1");
+    EXPECT_NE(show("2").find("Question: The table gives the reports of three stations.\n"
+                             "Station | Cloud | Base (ft)\n"
+                             "A | BKN | 800\n"
+                             "B | OVC | 400\n"
+                             "Which station has the lower cloud base?\n"),
+              std::string::npos)
+        << show("2");
+    EXPECT_NE(show("3").find("a. the de-icing equipment\n    \u2013 boots\n"), std::string::npos)
+        << show("3");
 }
 
 } // namespace

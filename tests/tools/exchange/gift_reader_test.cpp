@@ -49,5 +49,61 @@ TEST(Gift, ReadsCommentsTitlesEscapesAndFormatsAndRefusesTheTrueFalseQuestion) {
     EXPECT_EQ(escapes.refs.comments, "The equals sign {=} marks the right answer.");
 }
 
+// Each part may name its own format, as Moodle's own GIFT export writes where a part's format
+// differs from the question's; a part that names none has the question text's.
+TEST(Gift, ReadsEachPartInItsOwnFormat) {
+    const ExchangeFile file =
+        ReadGift("::Altimeter::[markdown]Which setting shows **height** above the aerodrome?\n"
+                 "- on the ground: zero\n"
+                 "{\n"
+                 "=[html]<p>QFE</p>#[html]<p>Right: <b>QFE</b> reads zero on the ground.</p>\n"
+                 "~[plain]<QNH>#Not quite.\n"
+                 "~%0%[moodle]QNE\nstandard\n"
+                 "~*QNH* of the area\n"
+                 "####[html]<p>General: QFE &amp; height.</p>\n"
+                 "}\n");
+    ASSERT_EQ(file.questions.size(), 1u);
+    EXPECT_EQ(QuestionTexts(Mapped(file.questions[0])),
+              (std::vector<std::string>{
+                  "Which setting shows height above the aerodrome?\n\x95 on the ground: zero",
+                  "QFE", "<QNH>", "QNE\nstandard", "QNH of the area", "General: QFE & height."}));
+    EXPECT_EQ(file.dropped,
+              std::vector<std::string>{"the feedback of single answers, given in 1 question"});
+}
+
+// The gap of a missing-word question keeps the sentence's own spacing.
+TEST(Gift, TheGapKeepsTheSentencesSpacing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Set the altimeter to {=QFE ~QNH ~QNE}.", "Set the altimeter to _____."},
+        {"{=QFE ~QNH ~QNE} reads zero on the ground.", "_____ reads zero on the ground."},
+        {"The {=QNH ~QFE ~QNE}-setting gives the elevation.",
+         "The _____-setting gives the elevation."},
+        {"A {\n=QFE\n~QNH\n~QNE\n} reads zero.", "A _____ reads zero."},
+        {"[html]<p>Set <b>the</b> {=QFE ~QNH ~QNE}.</p>", "Set the _____."},
+    };
+    for (const auto& [gift, text] : cases) {
+        const ExchangeFile file = ReadGift(gift);
+        ASSERT_EQ(file.questions.size(), 1u) << gift;
+        EXPECT_EQ(file.questions[0].text.toStdString(), text) << gift;
+    }
+}
+
+// Without general feedback the right answer's own feedback is the comment; --comment is for
+// questions that have neither.
+TEST(Gift, TheRightAnswersFeedbackIsTheCommentWithoutGeneralFeedback) {
+    const ExchangeFile file = ReadGift("::A::Q1? {=[html]<p>a</p>#[html]<p>Because <i>a</i>.</p> "
+                                       "~b#No. ~c}\n\n"
+                                       "::B::Q2? {=a ~b#No. ~c}\n");
+    ASSERT_EQ(file.questions.size(), 2u);
+    EXPECT_EQ(Mapped(file.questions[0]).refs.comments, "Because a.");
+    ImportChoices choices;
+    choices.comment = QStringLiteral("See the manual.");
+    EXPECT_EQ(Mapped(file.questions[1], choices).refs.comments, "See the manual.");
+    EXPECT_EQ(RefusalReason(file.questions[1]),
+              "no general feedback, nor feedback of the right answer, to become the background "
+              "comment (give the question either in the platform, or --comment TEXT for every "
+              "such question)");
+}
+
 } // namespace
 } // namespace corvane::test

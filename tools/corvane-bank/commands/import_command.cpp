@@ -39,6 +39,7 @@ struct ImportRequest {
     std::string set; // bank text
     ImportChoices choices;
     bool skipRefused = false;
+    bool includeHidden = false;
 };
 
 // A question that can come in, with its pictures as they will be figures.
@@ -77,7 +78,8 @@ public:
                         " refused (--skip-refused imports the others)");
         }
         if (imported_.empty()) {
-            return Fail("corvane-bank import: no question to import");
+            return Fail("corvane-bank import: no question to import" +
+                        std::string(hidden_.empty() ? "" : " but hidden ones"));
         }
         return Write();
     }
@@ -89,6 +91,10 @@ private:
     }
 
     void Take(const ExchangeQuestion& question) {
+        if (question.hidden && !request_.includeHidden) {
+            hidden_.push_back(question.place);
+            return;
+        }
         auto mapped = MapQuestion(question, request_.choices);
         if (auto* refusal = std::get_if<Refusal>(&mapped)) {
             refusals_.push_back(std::move(*refusal));
@@ -112,6 +118,16 @@ private:
     void Report(const ExchangeFile& file) {
         for (const Refusal& refusal : refusals_) {
             output_.err << RefusalLine(request_.shownFile, refusal) << "\n";
+        }
+        for (const ExchangePlace& place : hidden_) {
+            output_.out << Described(request_.shownFile, place)
+                        << ": left out: hidden in the platform (--include-hidden imports it)\n";
+        }
+        for (const Accepted& accepted : imported_) {
+            for (const std::string& note : accepted.question.notes) {
+                output_.out << Described(request_.shownFile, accepted.question.place) << ": "
+                            << note << "\n";
+            }
         }
         for (const QString& category : file.categories) {
             output_.out << request_.shownFile << ": the file's category \""
@@ -159,7 +175,8 @@ private:
         }
         try {
             FileTransaction transaction;
-            WriteImportedSet(request_.source, target, firstNew, figures, transaction);
+            WriteImportedSet(request_.source, SetFileOf(request_.source, bank, target.name), target,
+                             firstNew, figures, transaction);
             transaction.Commit();
         } catch (const std::exception& e) {
             return Fail(std::string("corvane-bank import: ") + e.what());
@@ -171,6 +188,10 @@ private:
                     << (refusals_.empty()
                             ? ""
                             : "; " + Count(refusals_.size(), "question", "questions") + " refused")
+                    << (hidden_.empty()
+                            ? ""
+                            : "; " + Count(hidden_.size(), "hidden question", "hidden questions") +
+                                  " left out")
                     << "\n";
         return kSuccess;
     }
@@ -193,6 +214,7 @@ private:
     ToolOutput& output_;
     std::vector<Accepted> imported_;
     std::vector<Refusal> refusals_;
+    std::vector<ExchangePlace> hidden_; // left out
 };
 
 } // namespace
@@ -201,15 +223,19 @@ int ImportCommand(const QStringList& arguments, ToolOutput& output) {
     CommandLine line(
         QStringLiteral("import"),
         QStringLiteral(
-            "Adds the questions of a learning platform's file to sets/NAME.yaml of a bank\n"
-            "source, numbered after the set's highest bank number in the file's order. The set\n"
-            "is created when it does not exist, and the source too; pictures become figures\n"
-            "under figures/.\n\n"
+            "Adds the questions of a learning platform's file to set NAME of a bank source,\n"
+            "at the end of the file under sets/ that holds it, numbered after the set's\n"
+            "highest bank number in the file's order. The set is created when it does not\n"
+            "exist (sets/NAME.yaml), and the source too; pictures become figures under\n"
+            "figures/.\n\n"
             "FORMAT is moodle-xml, gift or aiken. Only single-answer multiple choice with three\n"
             "or four answers comes in; every other question is refused with its line and the\n"
             "reason. With any refusal nothing is written, unless --skip-refused is given.\n"
-            "A name or title becomes the area of knowledge, the general feedback the comment,\n"
-            "a tag high, medium or low the level, a default grade of 1 to 5 the points."));
+            "A name or title becomes the area of knowledge, a tag high, medium or low the\n"
+            "level, a default grade of 1 to 5 the points. The background comment is the\n"
+            "general feedback; without it, the right answer's own feedback; without both,\n"
+            "--comment. A question hidden in the platform is left out (listed), unless\n"
+            "--include-hidden is given."));
     line.Argument(QStringLiteral("FORMAT"), QStringLiteral("moodle-xml, gift or aiken."));
     line.Argument(QStringLiteral("FILE"), QStringLiteral("The file to import."));
     line.Argument(QStringLiteral("SOURCE"), QStringLiteral("The bank source's folder."));
@@ -232,12 +258,16 @@ int ImportCommand(const QStringList& arguments, ToolOutput& output) {
         QStringLiteral("TEXT"));
     const QCommandLineOption commentOption = line.ValueOption(
         QStringLiteral("comment"),
-        QStringLiteral("Background comment of questions without general feedback (default: "
-                       "none, such a question is refused)."),
+        QStringLiteral("Background comment of questions with neither general feedback nor "
+                       "feedback on the right answer (default: none, such a question is "
+                       "refused)."),
         QStringLiteral("TEXT"));
     const QCommandLineOption skipOption = line.Option(
         QStringLiteral("skip-refused"),
         QStringLiteral("Write the questions that can come in; the refused ones are still listed."));
+    const QCommandLineOption hiddenOption =
+        line.Option(QStringLiteral("include-hidden"),
+                    QStringLiteral("Import the questions the platform marks hidden too."));
     if (const std::optional<int> done = line.Parse(arguments, output)) {
         return *done;
     }
@@ -285,6 +315,7 @@ int ImportCommand(const QStringList& arguments, ToolOutput& output) {
         line.IsSet(areaOption) ? line.OptionValue(areaOption) : line.OptionValue(setOption);
     request.choices.comment = line.OptionValue(commentOption);
     request.skipRefused = line.IsSet(skipOption);
+    request.includeHidden = line.IsSet(hiddenOption);
     return Import(request, output).Run();
 }
 

@@ -44,12 +44,23 @@ ExchangeFile ReadAiken(std::string_view bytes) {
         const auto answer = kAnswer.match(trimmed);
         if (answer.hasMatch() && !textLines.isEmpty()) {
             letters += answer.captured(1);
-            question.answers.push_back({answer.captured(2).trimmed(), Credit::Wrong});
+            ExchangeAnswer read;
+            read.text = answer.captured(2).trimmed();
+            question.answers.push_back(std::move(read));
             continue;
         }
         if (!question.answers.empty()) {
-            throw ExchangeFormatError(line, "expected another answer (\"C) text\") or the line "
-                                            "\"ANSWER: letter\" of the question on line " +
+            // The answer that would come next has the letter after the last one's.
+            const QChar last = letters.back();
+            const std::string next =
+                last < QLatin1Char('Z')
+                    ? "another answer (\"" +
+                          QString(QChar(static_cast<char16_t>(last.unicode() + 1))).toStdString() +
+                          ") text\") or "
+                    : "";
+            throw ExchangeFormatError(line, "expected " + next +
+                                                "the line \"ANSWER: letter\" of the question on "
+                                                "line " +
                                                 std::to_string(question.place.line));
         }
         if (textLines.isEmpty()) {

@@ -33,6 +33,13 @@ struct EmbeddedFile {
 struct ExchangeAnswer {
     QString text;
     Credit credit = Credit::Wrong;
+    bool picture = false;     // the answer shows a picture (it comes along as a question figure)
+    bool hasFeedback = false; // the answer has feedback of its own
+    // That feedback as shown, with its pictures, where a bank can keep it (see CommentAnswer):
+    // read for a right answer in a question without general feedback only.
+    QString feedback;
+    std::vector<EmbeddedFile> feedbackFigures;
+    std::string feedbackRefusal; // why that feedback cannot come along, in words
 };
 
 struct ExchangeQuestion {
@@ -45,6 +52,7 @@ struct ExchangeQuestion {
     std::vector<ExchangeAnswer> answers;
     std::optional<double> grade; // the question's default grade, where the format has one
     std::vector<QString> tags;
+    bool hidden = false; // hidden in the platform: deleted there, but kept for attempts that use it
     std::vector<EmbeddedFile> figures;         // pictures the question and its answers show
     std::vector<EmbeddedFile> feedbackFigures; // pictures the general feedback shows
 };
@@ -56,6 +64,14 @@ struct ExchangeFile {
     // of 3 questions").
     std::vector<std::string> dropped;
 };
+
+// The answer whose own feedback becomes the background comment of a question that has no general
+// feedback: its right answer, when that has feedback; nullptr for any other question.
+const ExchangeAnswer* CommentAnswer(const ExchangeQuestion& question);
+
+// Adds to file.dropped the line naming the questions whose answers have feedback that a bank
+// does not keep (all but that of CommentAnswer), when there are any.
+void NoteDroppedAnswerFeedback(ExchangeFile& file);
 
 // A file that cannot be read as its format at all; nothing of it is imported.
 class ExchangeFormatError : public std::runtime_error {

@@ -43,15 +43,28 @@ BankSource ReadSourceSets(const fs::path& folder) {
     return bank;
 }
 
-void WriteImportedSet(const fs::path& folder, const SourceSet& set, std::size_t firstNew,
-                      const std::vector<NamedFigure>& figures, FileTransaction& transaction) {
+fs::path SetFileOf(const fs::path& folder, const BankSource& bank, const std::string& name) {
+    if (const auto held = bank.setFiles.find(name); held != bank.setFiles.end()) {
+        return held->second;
+    }
+    const std::string stem = "sets/" + BankTextToUtf8(name);
+    fs::path file = SourceFile(folder, stem + ".yaml");
+    std::error_code error;
+    for (int n = 2; fs::exists(file, error); ++n) {
+        file = SourceFile(folder, stem + "-" + std::to_string(n) + ".yaml");
+    }
+    return file;
+}
+
+void WriteImportedSet(const fs::path& folder, const fs::path& file, const SourceSet& set,
+                      std::size_t firstNew, const std::vector<NamedFigure>& figures,
+                      FileTransaction& transaction) {
     // The figures first: a set file never names a figure that is not there.
     for (const NamedFigure& figure : figures) {
         transaction.Write(
             SourceFile(folder, "figures/" + BankTextToUtf8(figure.name) + figure.figure.extension),
             figure.figure.bytes);
     }
-    const fs::path file = SourceFile(folder, "sets/" + BankTextToUtf8(set.name) + ".yaml");
     std::error_code error;
     if (firstNew > 0 && fs::exists(file, error)) {
         std::string text = ReadWholeNativeFile(file, ShownPath(file));
@@ -69,7 +82,7 @@ void WriteImportedSet(const fs::path& folder, const SourceSet& set, std::size_t 
             return;
         }
     }
-    WriteSetFile(folder, set, transaction);
+    transaction.Write(file, SetFileText(set));
 }
 
 } // namespace corvane::tool

@@ -10,20 +10,41 @@
 #include <thread>
 #include <vector>
 
-// Texts between the exchange formats and the bank: HTML read with Qt's own HTML reader, plain
-// text written as HTML that reads back the same, and the UTF-8 of the text formats.
+// Texts between the exchange formats and the bank: HTML and Markdown read with Qt's own readers,
+// plain text written as HTML that reads back the same, and the UTF-8 of the text formats.
 namespace corvane::tool {
 
-// What an HTML text shows: its plain text, with its line breaks (entities decoded, white space
-// collapsed, paragraphs and <br> as line breaks, pictures left out, blanks at the ends gone),
-// and the sources of its pictures in the order they appear.
+// How a text of an exchange file is written: Moodle's formats html, moodle_auto_format,
+// plain_text and markdown, GIFT's [html], [moodle], [plain] and [markdown].
+enum class TextFormat { Html, MoodleAuto, Plain, Markdown };
+
+// What a text shows, as plain text with its line breaks, and the sources of its pictures in the
+// order they appear. HTML and Markdown are read with Qt's readers, which open nothing: a style
+// sheet, picture or other file the text names is not loaded. Entities are decoded, white space
+// collapsed, paragraphs and <br> are line breaks, pictures are left out and blanks at the ends
+// dropped. Lists and tables keep their meaning:
+//   - an item of an ordered list begins with its number or letter as the list's type says
+//     ("1.", "a.", "A.", "i.", "I."), one of an unordered list with a bullet Windows-1252 has:
+//     U+2022 for a disc, U+2013 for a circle, U+00B7 for a square, and a list of discs nested
+//     in another takes the next of these, as a browser shows it; a nested list is indented by
+//     kNestedListIndent blanks a level;
+//   - a table is one line a row, header rows first, its cells in order with " | " between them.
+// A plain text is taken as written, without its blanks at the ends; moodle_auto_format is HTML
+// whose line ends are line breaks.
 struct HtmlText {
     QString text;
     std::vector<QString> pictures;
 };
-HtmlText ReadHtml(const QString& html);
+HtmlText ReadText(const QString& text, TextFormat format);
+inline HtmlText ReadHtml(const QString& html) {
+    return ReadText(html, TextFormat::Html);
+}
 
-// Reads many HTML texts as ReadHtml does, on helper threads (one for each core but the caller's)
+inline constexpr int kNestedListIndent = 4;
+// Between the cells of a table's row.
+inline constexpr const char* kTableCellSeparator = " | ";
+
+// Reads many texts as ReadText does, on helper threads (one for each core but the caller's)
 // while the caller is still finding them; Finish reads what is left on the calling thread too.
 class HtmlReadingQueue {
 public:
@@ -33,18 +54,23 @@ public:
     HtmlReadingQueue& operator=(const HtmlReadingQueue&) = delete;
 
     // The text's place among the results.
-    std::size_t Add(QString html);
+    std::size_t Add(QString text, TextFormat format = TextFormat::Html);
     // Every text read, in the order they were added.
     std::vector<HtmlText> Finish();
 
 private:
+    struct Queued {
+        QString text;
+        TextFormat format;
+    };
+
     void Work();
     // Reads texts until there are none left and none to come.
     void ReadWhileAny(bool wait);
 
     std::mutex mutex_;
     std::condition_variable added_;
-    std::deque<QString> htmls_; // a deque: a text keeps its place while others are added
+    std::deque<Queued> texts_; // a deque: a text keeps its place while others are added
     std::deque<HtmlText> read_;
     std::size_t next_ = 0;
     bool finishing_ = false;

@@ -81,7 +81,23 @@ struct Block {
     QStringList comments;
 };
 
-enum class TextFormat { Moodle, Html, Plain };
+// The formats a part of a question may name before its text.
+constexpr std::pair<const char*, TextFormat> kFormats[] = {{"[html]", TextFormat::Html},
+                                                           {"[moodle]", TextFormat::MoodleAuto},
+                                                           {"[plain]", TextFormat::Plain},
+                                                           {"[markdown]", TextFormat::Markdown}};
+
+// A part's text without the format named before it, and that format; without one, the fallback
+// (the question text's format, [moodle] for the question text itself).
+std::pair<QString, TextFormat> WithoutFormat(const QString& part, TextFormat fallback) {
+    const QString text = part.trimmed();
+    for (const auto& [marker, format] : kFormats) {
+        if (text.startsWith(QLatin1String(marker))) {
+            return {text.mid(static_cast<qsizetype>(std::strlen(marker))), format};
+        }
+    }
+    return {part, fallback};
+}
 
 class GiftQuestionReader {
 public:
@@ -90,7 +106,7 @@ public:
         text_ = Unescape(block.lines.join(QLatin1Char('\n')));
     }
 
-    ExchangeQuestion Read(int& answerFeedback) {
+    ExchangeQuestion Read() {
         static const QRegularExpression kTag(QStringLiteral("\\[tag:([^\\]]+)\\]"));
         for (const QString& comment : block_.comments) {
             for (const auto& match : kTag.globalMatch(comment)) {
@@ -109,7 +125,7 @@ public:
         at = ReadFormat(at);
         const std::size_t open = Find(text_, '{', at);
         if (open == text_.size()) {
-            question_.text = Shown(Plain(text_, at, text_.size()));
+            question_.text = Shown(Plain(text_, at, text_.size()), format_);
             question_.refusal = "a description with no answers";
             return std::move(question_);
         }
@@ -118,12 +134,9 @@ public:
             throw ExchangeFormatError(LineAt(open),
                                       "the answers opened with { are not closed with }");
         }
-        const QString before = Plain(text_, at, open).trimmed();
-        const QString after = Plain(text_, close + 1, text_.size()).trimmed();
-        // A missing-word question: the answers stand for a gap in the sentence.
         question_.text =
-            Shown(after.isEmpty() ? before : before + QStringLiteral(" _____ ") + after);
-        answerFeedback += ReadAnswers(open + 1, close) ? 1 : 0;
+            Shown(WithGap(Plain(text_, at, open), Plain(text_, close + 1, text_.size())), format_);
+        ReadAnswers(open + 1, close);
         return std::move(question_);
     }
 
@@ -137,11 +150,6 @@ private:
     }
 
     std::size_t ReadFormat(std::size_t at) {
-        static const std::pair<const char*, TextFormat> kFormats[] = {
-            {"[html]", TextFormat::Html},
-            {"[moodle]", TextFormat::Moodle},
-            {"[plain]", TextFormat::Plain},
-            {"[markdown]", TextFormat::Plain}};
         const QString ahead = Plain(text_, at, at + 10);
         for (const auto& [marker, format] : kFormats) {
             if (ahead.startsWith(QLatin1String(marker))) {
@@ -152,29 +160,50 @@ private:
         return at;
     }
 
-    QString Shown(const QString& text) {
-        if (format_ == TextFormat::Plain) {
-            return text.trimmed();
+    // The question text of a missing-word question: a gap where the answers stand inside the
+    // sentence, with the sentence's own spacing on either side ("... is {...}." gives
+    // "... is _____.").
+    static QString WithGap(const QString& before, const QString& after) {
+        if (after.trimmed().isEmpty()) {
+            return before;
         }
-        QString html = text;
-        if (format_ == TextFormat::Moodle) {
-            html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        QString text = before.trimmed();
+        if (!text.isEmpty() && before.back().isSpace()) {
+            text += QLatin1Char(' ');
         }
-        HtmlText read = ReadHtml(html);
-        if (!read.pictures.empty() && question_.refusal.empty()) {
-            question_.refusal = "a picture (" + read.pictures.front().toStdString() +
-                                ") that GIFT cannot carry along";
+        text += QStringLiteral("_____");
+        if (after.front().isSpace()) {
+            text += QLatin1Char(' ');
+        }
+        return text + after.trimmed();
+    }
+
+    // The text as shown; refusal says why it cannot come along when it has a picture.
+    static QString Shown(const QString& text, TextFormat format, std::string& refusal) {
+        HtmlText read = ReadText(text, format);
+        if (!read.pictures.empty() && refusal.empty()) {
+            refusal = "a picture (" + read.pictures.front().toStdString() +
+                      ") that GIFT cannot carry along";
         }
         return read.text;
     }
+    QString Shown(const QString& text, TextFormat format) {
+        return Shown(text, format, question_.refusal);
+    }
 
-    // True when an answer has feedback of its own.
-    bool ReadAnswers(std::size_t from, std::size_t to) {
+    // A part that may name its own format.
+    QString ShownPart(const QString& part, std::string& refusal) {
+        const auto [text, format] = WithoutFormat(part, format_);
+        return Shown(text, format, refusal);
+    }
+    QString ShownPart(const QString& part) { return ShownPart(part, question_.refusal); }
+
+    void ReadAnswers(std::size_t from, std::size_t to) {
         std::size_t end = to;
         for (std::size_t i = from; i + 3 < to; ++i) {
             if (Is(text_[i], '#') && Is(text_[i + 1], '#') && Is(text_[i + 2], '#') &&
                 Is(text_[i + 3], '#')) {
-                question_.feedback = Shown(Plain(text_, i + 4, to));
+                question_.feedback = ShownPart(Plain(text_, i + 4, to));
                 end = i;
                 break;
             }
@@ -182,19 +211,18 @@ private:
         const std::size_t first = SkipBlanks(text_, from);
         if (first >= end) {
             question_.refusal = "an essay question";
-            return false;
+            return;
         }
         if (Is(text_[first], '#')) {
             question_.refusal = "a numerical question";
-            return false;
+            return;
         }
         static const QRegularExpression kTrueFalse(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#|$)"),
                                                    QRegularExpression::CaseInsensitiveOption);
         if (kTrueFalse.match(Plain(text_, first, end).trimmed()).hasMatch()) {
             question_.refusal = "a true/false question";
-            return false;
+            return;
         }
-        bool feedback = false;
         bool wrongMarked = false;
         bool matching = false;
         std::size_t i = first;
@@ -209,9 +237,8 @@ private:
             while (next < end && !Is(text_[next], '=') && !Is(text_[next], '~')) {
                 ++next;
             }
-            QString answer = Plain(text_, i + 1,
-                                   Find(text_, '#', i + 1) < next ? Find(text_, '#', i + 1) : next);
-            feedback = feedback || Find(text_, '#', i + 1) < next;
+            const std::size_t hash = std::min(Find(text_, '#', i + 1), next);
+            QString answer = Plain(text_, i + 1, hash);
             ExchangeAnswer read;
             read.credit = right ? Credit::Right : Credit::Wrong;
             static const QRegularExpression kWeight(QStringLiteral("^\\s*%(-?[0-9.]+)%"));
@@ -223,7 +250,12 @@ private:
                 answer = answer.mid(weight.capturedLength());
             }
             matching = matching || answer.contains(QLatin1String("->"));
-            read.text = Shown(answer);
+            read.text = ShownPart(answer);
+            const QString feedback = hash < next ? Plain(text_, hash + 1, next) : QString();
+            read.hasFeedback = !feedback.trimmed().isEmpty();
+            if (read.hasFeedback && read.credit == Credit::Right && question_.feedback.isEmpty()) {
+                read.feedback = ShownPart(feedback, read.feedbackRefusal);
+            }
             question_.answers.push_back(std::move(read));
             i = next;
         }
@@ -232,12 +264,11 @@ private:
         } else if (!wrongMarked) {
             question_.refusal = "a short-answer question";
         }
-        return feedback;
     }
 
     const Block& block_;
     GiftText text_;
-    TextFormat format_ = TextFormat::Moodle;
+    TextFormat format_ = TextFormat::MoodleAuto;
     ExchangeQuestion question_;
 };
 
@@ -276,7 +307,6 @@ std::vector<Block> SplitBlocks(const QString& text) {
 ExchangeFile ReadGift(std::string_view bytes) {
     const QString text = DecodeTextFile(bytes);
     ExchangeFile file;
-    int answerFeedback = 0;
     for (Block& block : SplitBlocks(text)) {
         if (block.lines.front().trimmed().startsWith(QLatin1String("$CATEGORY:"))) {
             const QString category = block.lines.front().trimmed().mid(10).trimmed();
@@ -291,13 +321,9 @@ ExchangeFile ReadGift(std::string_view bytes) {
             }
         }
         const int number = static_cast<int>(file.questions.size()) + 1;
-        file.questions.push_back(GiftQuestionReader(block, number).Read(answerFeedback));
+        file.questions.push_back(GiftQuestionReader(block, number).Read());
     }
-    if (answerFeedback > 0) {
-        file.dropped.push_back("the feedback of single answers, given in " +
-                               std::to_string(answerFeedback) + " question" +
-                               (answerFeedback == 1 ? "" : "s"));
-    }
+    NoteDroppedAnswerFeedback(file);
     return file;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/bank/bank_rules.h"
 #include "core/bank/code_page.h"
+#include "tools/corvane-bank/source/source_validation.h"
 
 #include <array>
 #include <cmath>
@@ -50,11 +51,21 @@ std::string LevelOf(const ExchangeQuestion& question, const ImportChoices& choic
     return choices.level;
 }
 
-int PointsOf(const ExchangeQuestion& question, const ImportChoices& choices) {
-    if (question.grade && std::floor(*question.grade) == *question.grade &&
-        IsCorrectablePoints(*question.grade)) {
+// The points of a default grade that is a whole number of points, else the command line's,
+// with a note saying so.
+int PointsOf(const ExchangeQuestion& question, const ImportChoices& choices,
+             std::vector<std::string>& notes) {
+    if (!question.grade) {
+        return choices.points;
+    }
+    if (std::floor(*question.grade) == *question.grade && IsCorrectablePoints(*question.grade)) {
         return static_cast<int>(*question.grade);
     }
+    notes.push_back("default grade " +
+                    NotWholeInRange(QString::number(*question.grade).toStdString(), kFewestPoints,
+                                    kMostPoints) +
+                    "; imported with " + std::to_string(choices.points) + " point" +
+                    (choices.points == 1 ? "" : "s") + " (--points)");
     return choices.points;
 }
 
@@ -90,7 +101,7 @@ ImportedQuestion Map(const ExchangeQuestion& question, const ImportChoices& choi
     QuestionSource& texts = imported.question.texts;
     QuestionRefs& refs = imported.question.refs;
     texts.level = LevelOf(question, choices);
-    texts.points = std::to_string(PointsOf(question, choices));
+    texts.points = std::to_string(PointsOf(question, choices, imported.notes));
     texts.question = BankText(question.text, "the question text");
     if (texts.question.empty()) {
         throw Refused{"the question text is empty"};
@@ -101,7 +112,10 @@ ImportedQuestion Map(const ExchangeQuestion& question, const ImportChoices& choi
         const std::string what = "answer " + std::string(AnswerLetter(i));
         *answers[i] = BankText(question.answers[i].text, what);
         if (answers[i]->empty()) {
-            throw Refused{what + " is empty"};
+            throw Refused{question.answers[i].picture
+                              ? what + " is a picture only, where a bank answer is text (a "
+                                       "picture can be a figure of the question)"
+                              : what + " is empty"};
         }
     }
     texts.correct = std::string(AnswerLetter(right));
@@ -110,18 +124,30 @@ ImportedQuestion Map(const ExchangeQuestion& question, const ImportChoices& choi
     if (refs.area.empty()) {
         throw Refused{"no name or title to become the area of knowledge (--area gives one)"};
     }
-    const QString comment = question.feedback.isEmpty() ? choices.comment : question.feedback;
-    refs.comments = FieldText(comment, "the general feedback", "Comments.txt");
-    if (refs.comments.empty()) {
-        throw Refused{"no general feedback to become the background comment (--comment gives "
-                      "one)"};
+    // The general feedback first, then the right answer's own feedback, then --comment.
+    const ExchangeAnswer* commentAnswer = CommentAnswer(question);
+    if (commentAnswer != nullptr && !commentAnswer->feedbackRefusal.empty()) {
+        throw Refused{commentAnswer->feedbackRefusal};
     }
+    const QString comment = !question.feedback.isEmpty() ? question.feedback
+                            : commentAnswer != nullptr   ? commentAnswer->feedback
+                                                         : choices.comment;
+    refs.comments = FieldText(
+        comment, commentAnswer != nullptr ? "the right answer's feedback" : "the general feedback",
+        "Comments.txt");
+    if (refs.comments.empty()) {
+        throw Refused{"no general feedback, nor feedback of the right answer, to become the "
+                      "background comment (give the question either in the platform, or "
+                      "--comment TEXT for every such question)"};
+    }
+    const std::vector<EmbeddedFile>& commentFigures =
+        commentAnswer != nullptr ? commentAnswer->feedbackFigures : question.feedbackFigures;
     if (question.figures.size() > static_cast<std::size_t>(kFigureIndexFields) ||
-        question.feedbackFigures.size() > static_cast<std::size_t>(kFigureIndexFields)) {
+        commentFigures.size() > static_cast<std::size_t>(kFigureIndexFields)) {
         throw Refused{"more than eleven pictures in the question or in its feedback"};
     }
     imported.figures = question.figures;
-    imported.answerFigures = question.feedbackFigures;
+    imported.answerFigures = commentFigures;
     return imported;
 }
 

@@ -18,7 +18,7 @@ struct ImportChoices {
     std::string level = std::string(LevelName(Level::Medium)); // without a tag naming a level
     int points = 1;  // without a default grade that is a whole number of points
     QString area;    // without a name or title
-    QString comment; // without general feedback
+    QString comment; // without general feedback or feedback of the right answer
 };
 
 // A question as the source will hold it (its number not yet given) and the pictures that become
@@ -28,6 +28,9 @@ struct ImportedQuestion {
     SourceQuestion question;
     std::vector<EmbeddedFile> figures;
     std::vector<EmbeddedFile> answerFigures;
+    // What was mended on the way in, one line each ("default grade \"3.5\" is not a whole number
+    // from 1 to 5; imported with 1 point (--points)").
+    std::vector<std::string> notes;
 };
 
 struct Refusal {

@@ -36,7 +36,7 @@ const std::map<QString, std::string>& OtherTypes() {
 struct FormattedText {
     QString format;
     QString text;
-    std::optional<std::size_t> html; // its place in the reading queue, once queued as HTML
+    std::optional<std::size_t> read; // its place in the reading queue, once queued
     std::vector<EmbeddedFile> files;
     std::string problem; // an embedded file that does not decode
 };
@@ -46,25 +46,27 @@ struct ShownText {
     std::vector<EmbeddedFile> pictures;
 };
 
-bool IsHtml(const FormattedText& formatted) {
-    return formatted.format != QLatin1String("plain_text") &&
-           formatted.format != QLatin1String("markdown");
-}
-
-QString HtmlOf(const FormattedText& formatted) {
-    QString html = formatted.text;
+// The format attribute's format; HTML without one, and for one Moodle does not name.
+TextFormat FormatOf(const FormattedText& formatted) {
     if (formatted.format == QLatin1String("moodle_auto_format")) {
-        html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        return TextFormat::MoodleAuto;
     }
-    return html;
+    if (formatted.format == QLatin1String("plain_text")) {
+        return TextFormat::Plain;
+    }
+    if (formatted.format == QLatin1String("markdown")) {
+        return TextFormat::Markdown;
+    }
+    return TextFormat::Html;
 }
 
-// A question as the XML holds it, its texts not yet read as HTML.
+// A question as the XML holds it, its texts not yet read.
 struct RawQuestion {
     ExchangeQuestion question;
     FormattedText text;
     FormattedText feedback;
     std::vector<FormattedText> answers;
+    std::vector<FormattedText> answerFeedback; // kept for the right answers only
 };
 
 class MoodleXmlReader {
@@ -92,11 +94,7 @@ public:
         }
         Fail();
         ReadTexts();
-        if (answerFeedback_ > 0) {
-            file_.dropped.push_back("the feedback of single answers, given in " +
-                                    std::to_string(answerFeedback_) + " question" +
-                                    (answerFeedback_ == 1 ? "" : "s"));
-        }
+        NoteDroppedAnswerFeedback(file_);
         return std::move(file_);
     }
 
@@ -119,7 +117,6 @@ private:
         ExchangeQuestion& question = raw.question;
         question.place = {line, static_cast<int>(raw_.size()) + 1, {}};
         bool single = true;
-        bool answerFeedback = false;
         while (xml_.readNextStartElement()) {
             const auto name = xml_.name();
             if (name == QLatin1String("name")) {
@@ -134,11 +131,14 @@ private:
                 if (ok) {
                     question.grade = grade;
                 }
+            } else if (name == QLatin1String("hidden")) {
+                const QString value = xml_.readElementText().trimmed().toLower();
+                question.hidden = value == QLatin1String("1") || value == QLatin1String("true");
             } else if (name == QLatin1String("single")) {
                 const QString value = xml_.readElementText().trimmed().toLower();
                 single = value != QLatin1String("false") && value != QLatin1String("0");
             } else if (name == QLatin1String("answer")) {
-                answerFeedback = ReadAnswer(raw) || answerFeedback;
+                ReadAnswer(raw);
             } else if (name == QLatin1String("tags")) {
                 ReadTags(question.tags);
             } else {
@@ -154,7 +154,6 @@ private:
         } else if (!single && question.refusal.empty()) {
             question.refusal = "a multiple-answer question (more than one answer may be chosen)";
         }
-        answerFeedback_ += answerFeedback ? 1 : 0;
         raw_.push_back(std::move(raw));
     }
 
@@ -173,8 +172,7 @@ private:
         }
     }
 
-    // True when the answer has feedback of its own, which a bank has no place for.
-    bool ReadAnswer(RawQuestion& raw) {
+    void ReadAnswer(RawQuestion& raw) {
         ExchangeAnswer answer;
         const double fraction =
             xml_.attributes().value(QLatin1String("fraction")).toString().trimmed().toDouble();
@@ -183,21 +181,23 @@ private:
                                                  : Credit::Partial;
         FormattedText formatted;
         formatted.format = xml_.attributes().value(QLatin1String("format")).toString();
-        bool feedback = false;
+        FormattedText feedback;
         while (xml_.readNextStartElement()) {
             if (xml_.name() == QLatin1String("text")) {
                 formatted.text = xml_.readElementText();
             } else if (xml_.name() == QLatin1String("file")) {
                 ReadFile(formatted);
             } else if (xml_.name() == QLatin1String("feedback")) {
-                feedback = !ReadFormatted().text.trimmed().isEmpty() || feedback;
+                feedback = ReadFormatted();
+                answer.hasFeedback = !feedback.text.trimmed().isEmpty();
             } else {
                 xml_.skipCurrentElement();
             }
         }
+        const bool right = answer.credit == Credit::Right && answer.hasFeedback;
         raw.question.answers.push_back(std::move(answer));
         raw.answers.push_back(Queued(std::move(formatted)));
-        return feedback;
+        raw.answerFeedback.push_back(right ? std::move(feedback) : FormattedText{});
     }
 
     void ReadTags(std::vector<QString>& tags) {
@@ -240,37 +240,49 @@ private:
         into.files.push_back(std::move(file));
     }
 
-    // A text of a question, its HTML given to the helpers to read while the XML is read on.
+    // A text of a question, given to the helpers to read while the XML is read on.
     FormattedText Queued(FormattedText formatted) {
-        if (IsHtml(formatted)) {
-            formatted.html = htmls_.Add(HtmlOf(formatted));
-        }
+        formatted.read = texts_.Add(formatted.text, FormatOf(formatted));
         return formatted;
     }
 
     // The texts of all questions as the platform shows them, and the embedded files their
     // pictures show.
     void ReadTexts() {
-        std::vector<HtmlText> read = htmls_.Finish();
+        std::vector<HtmlText> read = texts_.Finish();
+        const auto shown = [&](const FormattedText& text, std::string& refusal) {
+            // A text the question does not have was never queued: it stays empty.
+            ShownText result = Shown(text, text.read ? &read[*text.read] : nullptr, refusal);
+            unshownFiles_ += Unshown(text, result);
+            return result;
+        };
+        const auto append = [](std::vector<EmbeddedFile>& to, std::vector<EmbeddedFile>& from) {
+            std::move(from.begin(), from.end(), std::back_inserter(to));
+        };
         for (RawQuestion& raw : raw_) {
             ExchangeQuestion& question = raw.question;
-            std::size_t answer = 0;
-            for (const FormattedText* text : TextsOf(raw)) {
-                // A text the question does not have was never queued: it stays empty.
-                ShownText shown =
-                    Shown(*text, text->html ? &read[*text->html] : nullptr, question.refusal);
-                unshownFiles_ += Unshown(*text, shown);
-                if (text == &raw.text) {
-                    question.text = std::move(shown.text);
-                } else if (text == &raw.feedback) {
-                    question.feedback = std::move(shown.text);
-                } else {
-                    question.answers[answer++].text = std::move(shown.text);
-                }
-                auto& pictures =
-                    text == &raw.feedback ? question.feedbackFigures : question.figures;
-                for (EmbeddedFile& picture : shown.pictures) {
-                    pictures.push_back(std::move(picture));
+            ShownText text = shown(raw.text, question.refusal);
+            question.text = std::move(text.text);
+            append(question.figures, text.pictures);
+            ShownText feedback = shown(raw.feedback, question.refusal);
+            question.feedback = std::move(feedback.text);
+            append(question.feedbackFigures, feedback.pictures);
+            for (std::size_t i = 0; i < raw.answers.size(); ++i) {
+                ExchangeAnswer& answer = question.answers[i];
+                ShownText answerText = shown(raw.answers[i], question.refusal);
+                answer.text = std::move(answerText.text);
+                answer.picture = !answerText.pictures.empty();
+                append(question.figures, answerText.pictures);
+                // Read here, where it can become the comment only: most questions have general
+                // feedback.
+                if (question.feedback.isEmpty() && !raw.answerFeedback[i].text.isEmpty()) {
+                    FormattedText& feedbackText = raw.answerFeedback[i];
+                    HtmlText feedbackRead = ReadText(feedbackText.text, FormatOf(feedbackText));
+                    ShownText answerFeedback =
+                        Shown(feedbackText, &feedbackRead, answer.feedbackRefusal);
+                    unshownFiles_ += Unshown(feedbackText, answerFeedback);
+                    answer.feedback = std::move(answerFeedback.text);
+                    answer.feedbackFigures = std::move(answerFeedback.pictures);
                 }
             }
             file_.questions.push_back(std::move(question));
@@ -279,15 +291,6 @@ private:
             file_.dropped.push_back(std::to_string(unshownFiles_) + " embedded file" +
                                     (unshownFiles_ == 1 ? "" : "s") + " that no text shows");
         }
-    }
-
-    // The question text, the general feedback and the answers, in this order.
-    static std::vector<const FormattedText*> TextsOf(const RawQuestion& raw) {
-        std::vector<const FormattedText*> texts = {&raw.text, &raw.feedback};
-        for (const FormattedText& answer : raw.answers) {
-            texts.push_back(&answer);
-        }
-        return texts;
     }
 
     // The text, and the embedded files its pictures show. A picture that is not among them (an
@@ -331,10 +334,9 @@ private:
     }
 
     QXmlStreamReader xml_;
-    HtmlReadingQueue htmls_;
+    HtmlReadingQueue texts_;
     std::vector<RawQuestion> raw_;
     ExchangeFile file_;
-    int answerFeedback_ = 0;
     int unshownFiles_ = 0;
 };
 

@@ -52,7 +52,8 @@ struct BankSource {
     std::vector<SourceArea> areas;
     std::vector<SourceSet> sets; // by name
     std::vector<DisabledQuestion> disabled;
-    std::map<std::string, std::filesystem::path> figures; // figure name -> its file
+    std::map<std::string, std::filesystem::path> figures;  // figure name -> its file
+    std::map<std::string, std::filesystem::path> setFiles; // set name -> the file that holds it
 };
 
 // Every mistake found in a source, one line each, such as

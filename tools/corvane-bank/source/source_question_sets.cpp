@@ -68,6 +68,7 @@ public:
                 Error({shown, 1, "set " + set->name}, "another set has this name");
                 continue;
             }
+            bank().setFiles.emplace(set->name, file);
             bank().sets.push_back(std::move(*set));
         }
         std::sort(bank().sets.begin(), bank().sets.end(),
