@@ -54,19 +54,19 @@ short_hash() {
   sha256sum | cut -c1-12
 }
 
-# Prints NAME HASH for each file, the hash of its lines other than comments, so that
-# rewording a comment does not rebuild a library.
+# Prints NAME HASH for each file.
 file_hashes() {
   local file
   for file in "$@"; do
-    printf '%s %s\n' "${file##*/}" "$(grep -v '^[[:space:]]*#' "$file" | short_hash)"
+    printf '%s %s\n' "${file##*/}" "$(short_hash <"$file")"
   done
 }
 
-# What goes into every key: the cross compiler's version and the toolchain file.
+# What goes into every key: the cross compiler's version and the toolchain file, less its
+# comments, so that rewording one rebuilds nothing.
 common_key() {
   echo "g++-mingw-w64-x86-64-posix $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
-  file_hashes "$windows_toolchain"
+  echo "${windows_toolchain##*/} $(grep -v '^[[:space:]]*#' "$windows_toolchain" | short_hash)"
 }
 
 # Prints a cache entry's folder: cache_entry NAME VERSION, with the key's text on standard

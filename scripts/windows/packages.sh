@@ -11,7 +11,7 @@ windows_packages=(
   libgtest-dev
   # Running the Windows programs: Wine and, for real windows, an X server of its own with the
   # X extensions and fonts that Wine loads when it finds them.
-  wine wine64 fonts-wine xvfb xauth
+  wine wine64 fonts-wine fonts-liberation2 xvfb xauth
   libxcursor1 libxi6 libxrandr2 libxrender1 libxfixes3 libxinerama1 libxcomposite1
   # The installer and the zip archive.
   nsis zip

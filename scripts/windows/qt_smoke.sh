@@ -20,12 +20,14 @@ check_qt_smoke() {
   wine_environment "$qt_prefix/bin"
   local program=$windows_smoke_build/qt_smoke.exe
   say "Qt under Wine on an X server:"
-  xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-    wine "$program" "$windows_smoke_build/window.png" ||
+  # Wine's own processes leave before the X server does.
+  xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c \
+    'timeout 120 wine "$1" "$2"; status=$?; wineserver -w; exit $status' \
+    smoke "$program" "$windows_smoke_build/window-x11.png" ||
     fail "the Qt smoke program failed with the Windows platform plugin"
-  wineserver -w
   say "Qt under Wine off screen:"
-  QT_QPA_PLATFORM=offscreen wine "$program" ||
+  DISPLAY= WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$(wine_path_list "$wine_fonts") \
+    timeout 120 wine "$program" "$windows_smoke_build/window-offscreen.png" ||
     fail "the Qt smoke program failed with the offscreen platform plugin"
   wineserver -w
 }
