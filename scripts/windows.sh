@@ -21,7 +21,7 @@ source scripts/windows/qt_smoke.sh
 # The steps in order: the quick check of the toolchain on the core before the long Qt build.
 # Arguments name the steps to run (each builds what it needs first, or reuses it); without
 # arguments all run.
-all_steps=(packages googletest core-tests yaml-cpp qt qt-smoke)
+all_steps=(packages googletest core-tests yaml-cpp qt qt-svg qt-smoke)
 steps=("$@")
 [ $# -gt 0 ] || steps=("${all_steps[@]}")
 
@@ -33,6 +33,7 @@ time for name in "${steps[@]}"; do
     core-tests) step core-tests check_core ;;
     yaml-cpp) step yaml-cpp build_yaml_cpp ;;
     qt) step Qt build_qt ;;
+    qt-svg) step Qt-Svg build_qt_svg ;;
     qt-smoke) step Qt-smoke check_qt_smoke ;;
     *) fail "no step $name; the steps are: ${all_steps[*]}" ;;
   esac

@@ -15,6 +15,9 @@ qt_options=(
   # No debugging information: it would only cost compiling and linking time.
   -DCMAKE_C_FLAGS=-g0
   -DCMAKE_CXX_FLAGS=-g0
+  # Nor symbol tables in the DLLs: they would about double their size.
+  -DCMAKE_SHARED_LINKER_FLAGS=-s
+  -DCMAKE_MODULE_LINKER_FLAGS=-s
   -DQT_BUILD_EXAMPLES=OFF
   -DQT_BUILD_TESTS=OFF
   -DQT_BUILD_BENCHMARKS=OFF
@@ -101,4 +104,25 @@ build_qt() {
   publish_entry "$staging" "$entry" "$key"
   rm -rf "$build"
   say "Qt is built: $entry"
+}
+
+# Qt Svg, which only the bank tool uses (it draws figures from SVG), built against the Qt above
+# into an entry of its own when Debian serves its source; the build goes on without it when
+# not (its archive has been missing from the mirrors).
+build_qt_svg() {
+  build_qt
+  local version
+  version=$(installed_source_version qt6-svg-dev 2>/dev/null || newest_source_version qt6-svg)
+  [ -n "$version" ] || { say "no source package qt6-svg in the lists: going on without Qt Svg"; return; }
+  local source
+  # In a subshell, so that a failed download ends only the attempt.
+  if ! source=$(source_package qt6-svg "$version"); then
+    say "the source of qt6-svg $version could not be fetched: going on without Qt Svg"
+    return
+  fi
+  build_library qt-svg "$version" "$source" \
+    "$(echo "qt6-svg $version"; echo "qt ${qt_prefix##*/}"; common_key)" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
 }

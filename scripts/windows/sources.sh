@@ -68,8 +68,10 @@ deb_src_entries() {
   done
 }
 
-# apt-get with the private configuration: apt_private COMMAND [ARGS...]
+# apt-get or apt-cache with the private configuration: apt_private apt-get|apt-cache ARGS...
 apt_private() {
+  local tool=$1
+  shift
   local options=(
     -o "Dir::Etc::SourceList=$windows_apt/sources.list"
     -o "Dir::Etc::SourceParts=$windows_apt/sources.list.d"
@@ -81,7 +83,7 @@ apt_private() {
   if [ "$(id -u)" -eq 0 ]; then
     options+=(-o APT::Sandbox::User=root)
   fi
-  apt-get "${options[@]}" "$@"
+  "$tool" "${options[@]}" "$@"
 }
 
 # Writes the private configuration and reads the source lists, at most once a day.
@@ -97,7 +99,7 @@ prepare_source_lists() {
     [ -z "$(find "$windows_apt/state" -name updated -mtime -1 2>/dev/null)" ]; then
     printf '%s\n' "$entries" >"$parts"
     say "reading the lists of source packages"
-    apt_private update -qq || fail "could not read the lists of source packages"
+    apt_private apt-get update -qq || fail "could not read the lists of source packages"
     touch "$windows_apt/state/updated"
   fi
 }
@@ -112,11 +114,11 @@ source_package() {
     rm -rf "$folder" "$folder.download"
     mkdir -p "$folder.download"
     say "fetching the source package $name $version" >&2
-    (cd "$folder.download" && apt_private source --download-only -qq "$name=$version") >&2 ||
+    (cd "$folder.download" && apt_private apt-get source --download-only -qq "$name=$version") >&2 ||
       fail "could not fetch the source package $name $version"
     # Debian's patches are applied on unpacking: the library is built as Debian builds it.
-    dpkg-source --no-check -x "$folder.download"/*.dsc "$folder.download/tree" >/dev/null ||
-      fail "could not unpack the source package $name $version"
+    logged "$folder.download/unpack.log" dpkg-source --no-check -x "$folder.download"/*.dsc \
+      "$folder.download/tree" || fail "could not unpack the source package $name $version"
     mv "$folder.download/tree" "$folder"
     rm -rf "$folder.download"
     touch "$folder/.corvane-complete"
@@ -127,4 +129,11 @@ source_package() {
 # The version of the source package that a binary package installed here was built from.
 installed_source_version() {
   dpkg-query -W -f='${source:Version}' "$1"
+}
+
+# The newest version of a source package in the lists.
+newest_source_version() {
+  prepare_source_lists >&2
+  apt_private apt-cache showsrc "$1" 2>/dev/null | awk '$1 == "Version:" { print $2 }' |
+    sort -V | tail -n 1
 }
