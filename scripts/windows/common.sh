@@ -70,7 +70,7 @@ common_key() {
 }
 
 # Prints a cache entry's folder: cache_entry NAME VERSION, with the key's text on standard
-# input. The key text is kept beside the entry so one can see what made it.
+# input. The entry keeps its key's text in .corvane-key, to show what made it.
 cache_entry() {
   local name=$1 version=$2 hash
   hash=$(short_hash)

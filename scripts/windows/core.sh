@@ -24,6 +24,7 @@ check_core() {
   # One Wine process for the whole program; ctest would start one for each test.
   local program=$windows_core_build/tests/corvane_core_tests.exe
   say "running $program under Wine"
-  step core-run timeout 1200 wine "$program" --gtest_brief=1 || fail "the core's tests failed under Wine"
+  step core-run timeout 1200 wine "$program" --gtest_brief=1 ||
+    fail "the core's tests failed under Wine"
   wineserver -w
 }

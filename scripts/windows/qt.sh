@@ -96,7 +96,9 @@ build_qt() {
       fail "configuring Qt failed"
     printf '%s\n' "$key" >"$build/key"
   fi
-  say "compiling Qt: $(ninja -C "$build/build" -n | sed -n '$s|^\[[0-9]*/\([0-9]*\)\].*|\1|p') steps"
+  local steps
+  steps=$(ninja -C "$build/build" -n | sed -n '$s|^\[[0-9]*/\([0-9]*\)\].*|\1|p')
+  say "compiling Qt: ${steps:-no} steps"
   step Qt-compile logged "$build/compile.log" nice -n 10 ninja -C "$build/build" -j2 ||
     fail "compiling Qt failed"
   rm -rf "$staging"
@@ -113,7 +115,10 @@ build_qt_svg() {
   build_qt
   local version
   version=$(installed_source_version qt6-svg-dev 2>/dev/null || newest_source_version qt6-svg)
-  [ -n "$version" ] || { say "no source package qt6-svg in the lists: going on without Qt Svg"; return; }
+  if [ -z "$version" ]; then
+    say "no source package qt6-svg in the lists: going on without Qt Svg"
+    return
+  fi
   local source
   # In a subshell, so that a failed download ends only the attempt.
   if ! source=$(source_package qt6-svg "$version"); then

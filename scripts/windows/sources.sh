@@ -114,7 +114,8 @@ source_package() {
     rm -rf "$folder" "$folder.download"
     mkdir -p "$folder.download"
     say "fetching the source package $name $version" >&2
-    (cd "$folder.download" && apt_private apt-get source --download-only -qq "$name=$version") >&2 ||
+    (cd "$folder.download" &&
+      apt_private apt-get source --download-only -qq "$name=$version") >&2 ||
       fail "could not fetch the source package $name $version"
     # Debian's patches are applied on unpacking: the library is built as Debian builds it.
     logged "$folder.download/unpack.log" dpkg-source --no-check -x "$folder.download"/*.dsc \

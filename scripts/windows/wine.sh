@@ -32,7 +32,7 @@ wine_environment() {
   export WINEQT_FORCE_STDERR_LOGGING=1
   local folders=("$@") dll
   for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-    folders+=("$(dirname "$("$windows_triplet-g++-posix" -print-file-name="$dll")")")
+    folders+=("$(dirname "$(realpath "$("$windows_triplet-g++-posix" -print-file-name="$dll")")")")
   done
   WINEPATH=$(wine_path_list "${folders[@]}")
   export WINEPATH
