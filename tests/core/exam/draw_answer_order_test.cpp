@@ -11,7 +11,7 @@ namespace corvane {
 namespace {
 
 // A paper of `count` questions, four answers each unless `threeAnswers`.
-std::unique_ptr<ExamTables> Paper(std::size_t count, bool threeAnswers) {
+std::unique_ptr<ExamTables> AnswerOrderPaper(std::size_t count, bool threeAnswers) {
     auto exam = std::make_unique<ExamTables>();
     for (std::size_t i = 0; i < count; ++i) {
         exam->CorrectLetter[i] = "b";
@@ -21,7 +21,7 @@ std::unique_ptr<ExamTables> Paper(std::size_t count, bool threeAnswers) {
 }
 
 std::map<std::string, int> CountShownLetters(bool threeAnswers, int draws) {
-    auto exam = Paper(1, threeAnswers);
+    auto exam = AnswerOrderPaper(1, threeAnswers);
     RandomSource random(20240611);
     std::map<std::string, int> counts;
     for (int n = 0; n < draws; ++n) {
@@ -54,7 +54,7 @@ TEST(DrawAnswerOrder, AThreeAnswerQuestionNeverGetsD) {
 // Drawn in one go, as at start-up: questions get independent boxes, not one box for all (as a
 // clock re-seed per question would give them).
 TEST(DrawAnswerOrder, TheQuestionsOfOnePaperGetIndependentBoxes) {
-    auto exam = Paper(75, false);
+    auto exam = AnswerOrderPaper(75, false);
     RandomSource random(7);
     DrawAnswerOrder(*exam, random);
     std::set<std::string> letters;
@@ -65,7 +65,7 @@ TEST(DrawAnswerOrder, TheQuestionsOfOnePaperGetIndependentBoxes) {
 }
 
 TEST(DrawAnswerOrder, StopsAtTheFirstEmptyCorrectLetterAndRepeatsWithTheSameSeed) {
-    auto exam = Paper(3, false);
+    auto exam = AnswerOrderPaper(3, false);
     exam->CorrectLetter[4] = "a"; // beyond the end of the paper
     RandomSource first(99);
     DrawAnswerOrder(*exam, first);
@@ -75,7 +75,7 @@ TEST(DrawAnswerOrder, StopsAtTheFirstEmptyCorrectLetterAndRepeatsWithTheSameSeed
     EXPECT_EQ(exam->ShownCorrectLetter[3], "");
     EXPECT_EQ(exam->ShownCorrectLetter[4], "");
 
-    auto again = Paper(3, false);
+    auto again = AnswerOrderPaper(3, false);
     RandomSource second(99);
     DrawAnswerOrder(*again, second);
     for (std::size_t i = 0; i < 3; ++i) {

@@ -10,7 +10,7 @@
 namespace corvane {
 namespace {
 
-std::unique_ptr<ExamTables> Paper(const std::vector<std::string>& points) {
+std::unique_ptr<ExamTables> PointsPaper(const std::vector<std::string>& points) {
     auto exam = std::make_unique<ExamTables>();
     for (std::size_t i = 0; i < points.size(); ++i) {
         exam->QuestionLevel[i] = "Medium";
@@ -28,7 +28,7 @@ struct TotalCase {
 class TotalPointsTest : public ::testing::TestWithParam<TotalCase> {};
 
 TEST_P(TotalPointsTest, AddsThePointsOfThePaper) {
-    EXPECT_EQ(ComputeTotalPoints(*Paper(GetParam().points)), GetParam().total);
+    EXPECT_EQ(ComputeTotalPoints(*PointsPaper(GetParam().points)), GetParam().total);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,14 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName{});
 
 TEST(TotalPoints, StopsAtTheFirstEmptyLevel) {
-    auto exam = Paper({"1", "2"});
+    auto exam = PointsPaper({"1", "2"});
     exam->QuestionPoints[3] = "40";
     exam->QuestionLevel[3] = "High";
     EXPECT_EQ(ComputeTotalPoints(*exam), 3);
 }
 
 TEST(QuestionPointsText, IsTheQuestionsOwnPointsAsAPlainNumber) {
-    const auto exam = Paper({"1", " 2 ", "3.0", "1.5", "two"});
+    const auto exam = PointsPaper({"1", " 2 ", "3.0", "1.5", "two"});
     std::vector<std::string> shown;
     for (std::size_t i = 0; i < 5; ++i) {
         shown.push_back(QuestionPointsText(*exam, i));
@@ -57,17 +57,17 @@ TEST(QuestionPointsText, IsTheQuestionsOwnPointsAsAPlainNumber) {
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "1.5", "two"}));
 }
 
-struct RefusalCase {
+struct PointsRefusalCase {
     const char* name;
     std::vector<std::string> points;
     const char* message;
 };
 
-class TotalPointsRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+class TotalPointsRefusalTest : public ::testing::TestWithParam<PointsRefusalCase> {};
 
 TEST_P(TotalPointsRefusalTest, RefusesThePaperWithAClearMessage) {
     try {
-        ComputeTotalPoints(*Paper(GetParam().points));
+        ComputeTotalPoints(*PointsPaper(GetParam().points));
         ADD_FAILURE() << "accepted";
     } catch (const PaperRefused& refusal) {
         EXPECT_EQ(std::string(refusal.what()), GetParam().message);
@@ -77,27 +77,27 @@ TEST_P(TotalPointsRefusalTest, RefusesThePaperWithAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TotalPointsRefusalTest,
     ::testing::Values(
-        RefusalCase{"NotANumber",
+        PointsRefusalCase{"NotANumber",
                     {"1", "two"},
                     "This paper cannot be sat: the points of question 2 (\"two\") are not a "
                     "number."},
-        RefusalCase{"Empty",
+        PointsRefusalCase{"Empty",
                     {""},
                     "This paper cannot be sat: the points of question 1 (\"\") are not a "
                     "number."},
-        RefusalCase{"NumberWithText",
+        PointsRefusalCase{"NumberWithText",
                     {"3 points"},
                     "This paper cannot be sat: the points of question 1 (\"3 points\") are not "
                     "a number."},
-        RefusalCase{"ZeroPoints",
+        PointsRefusalCase{"ZeroPoints",
                     {"0", "0"},
                     "This paper cannot be sat: its questions are worth 0 points, so it has no "
                     "time."},
-        RefusalCase{"NoQuestions",
+        PointsRefusalCase{"NoQuestions",
                     {},
                     "This paper cannot be sat: its questions are worth 0 points, so it has no "
                     "time."},
-        RefusalCase{"BeyondThirtyTwoBits",
+        PointsRefusalCase{"BeyondThirtyTwoBits",
                     {"3e9"},
                     "This paper cannot be sat: its points add up beyond any time."}),
     test::CaseName{});

@@ -11,17 +11,17 @@
 namespace corvane {
 namespace {
 
-struct ChoiceCase {
+struct FigureChoiceCase {
     const char* name;
     int entry;
     int16_t kind;
     const char* file; // the figure the choice leads to
 };
 
-class ChooseFigureTest : public ::testing::TestWithParam<ChoiceCase> {};
+class ChooseFigureTest : public ::testing::TestWithParam<FigureChoiceCase> {};
 
 TEST_P(ChooseFigureTest, TheChoiceLeadsTheReadingToItsFigure) {
-    const ChoiceCase& c = GetParam();
+    const FigureChoiceCase& c = GetParam();
     auto figures = std::make_unique<FigureTables>();
     figures->QuestionFigures = {"q0", "q1", "q2"};
     figures->AnswerFigures = {"a0", "a1", "a2"};
@@ -39,10 +39,10 @@ TEST_P(ChooseFigureTest, TheChoiceLeadsTheReadingToItsFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChooseFigureTest,
-                         ::testing::Values(ChoiceCase{"QuestionFigure", 2, 1, "q2"},
-                                           ChoiceCase{"FirstQuestionFigure", 0, 1, "q0"},
-                                           ChoiceCase{"AnswerFigure", 1, 2, "a1"},
-                                           ChoiceCase{"KindZeroIsAnAnswerFigure", 2, 0, "a2"}),
+                         ::testing::Values(FigureChoiceCase{"QuestionFigure", 2, 1, "q2"},
+                                           FigureChoiceCase{"FirstQuestionFigure", 0, 1, "q0"},
+                                           FigureChoiceCase{"AnswerFigure", 1, 2, "a1"},
+                                           FigureChoiceCase{"KindZeroIsAnAnswerFigure", 2, 0, "a2"}),
                          test::CaseName{});
 
 } // namespace

@@ -51,25 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"LowOfOne", Level::Low, 1, {}, {}}, DrawCase{"EmptyHigh", Level::High, 0, {}, {}}),
     test::CaseName{});
 
-struct IndexCase {
+struct DrawIndexCase {
     const char* name;
     double uniform;
     int poolCount;
     int index;
 };
 
-class DrawnIndex : public ::testing::TestWithParam<IndexCase> {};
+class DrawnIndex : public ::testing::TestWithParam<DrawIndexCase> {};
 
 TEST_P(DrawnIndex, ScalesTheUniformNumberToAllButTheLastEntry) {
-    const IndexCase& c = GetParam();
+    const DrawIndexCase& c = GetParam();
     EXPECT_EQ(DrawnPoolIndex(c.uniform, c.poolCount), c.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pools, DrawnIndex,
-                         ::testing::Values(IndexCase{"Zero", 0.0, 6, 0},
-                                           IndexCase{"Half", 0.5, 6, 2},
-                                           IndexCase{"JustBelowOne", 1.0 - 0x1.0p-53, 6, 4},
-                                           IndexCase{"PoolOfOne", 0.99, 1, 0}),
+                         ::testing::Values(DrawIndexCase{"Zero", 0.0, 6, 0},
+                                           DrawIndexCase{"Half", 0.5, 6, 2},
+                                           DrawIndexCase{"JustBelowOne", 1.0 - 0x1.0p-53, 6, 4},
+                                           DrawIndexCase{"PoolOfOne", 0.99, 1, 0}),
                          test::CaseName{});
 
 struct RefusalCase {

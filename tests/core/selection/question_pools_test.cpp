@@ -143,15 +143,15 @@ TEST_F(QuestionPoolsTest, AcceptsFifteenHundredLinks) {
     EXPECT_EQ(composer->LowPool.count, 501);
 }
 
-struct FailureCase {
+struct PoolFailureCase {
     const char* name;
     std::vector<Link> links;
     std::string removed;  // a bank file taken away before building
     std::string expected; // part of the failure's text
-    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const PoolFailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PoolFailure : public ::testing::TestWithParam<FailureCase> {};
+class PoolFailure : public ::testing::TestWithParam<PoolFailureCase> {};
 
 TEST_P(PoolFailure, FailsTheComposition) {
     test::TempBank bank;
@@ -172,19 +172,19 @@ TEST_P(PoolFailure, FailsTheComposition) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PoolFailure,
     ::testing::Values(
-        FailureCase{"no_link_file", Links("Met", 1, 2, "Low", "1"),
+        PoolFailureCase{"no_link_file", Links("Met", 1, 2, "Low", "1"),
                     bank_paths::QuestionLinkFile("Met", "Winds"), "QuestionLink.txt"},
-        FailureCase{"no_level_file", Links("Met", 1, 2, "Low", "1"),
+        PoolFailureCase{"no_level_file", Links("Met", 1, 2, "Low", "1"),
                     bank_paths::QuestionFilePath(QuestionFile::Level, "Met", 2), "Level1.txt"},
-        FailureCase{"no_points_file", Links("Met", 1, 2, "Low", "1"),
+        PoolFailureCase{"no_points_file", Links("Met", 1, 2, "Low", "1"),
                     bank_paths::QuestionFilePath(QuestionFile::Points, "Met", 1), "Points0.txt"},
-        FailureCase{"more_than_2001_links", Links("Met", 1, 2002, "Low", "1"), "", "2001"},
-        FailureCase{"1501_links", Links("Met", 1, 1501, "Low", "1"), "", "1500"},
-        FailureCase{"2000_links", Links("Met", 1, 2000, "Low", "1"), "", "1500"},
-        FailureCase{"sum_beyond_16_bits",
+        PoolFailureCase{"more_than_2001_links", Links("Met", 1, 2002, "Low", "1"), "", "2001"},
+        PoolFailureCase{"1501_links", Links("Met", 1, 1501, "Low", "1"), "", "1500"},
+        PoolFailureCase{"2000_links", Links("Met", 1, 2000, "Low", "1"), "", "1500"},
+        PoolFailureCase{"sum_beyond_16_bits",
                     Join(Links("Met", 1, 1, "High", "32767"), Links("Met", 2, 1, "High", "1")), "",
                     "32767"},
-        FailureCase{"bank_number_beyond_16_bits", {{"Met", 40000, "Low", "1"}}, "", "32767"}),
+        PoolFailureCase{"bank_number_beyond_16_bits", {{"Met", 40000, "Low", "1"}}, "", "32767"}),
     test::CaseName{});
 
 } // namespace
