@@ -15,9 +15,9 @@ namespace {
 
 namespace paths = bank_paths;
 
-constexpr const char* kArea = "PPL Aeroplane";
-constexpr const char* kTest = "Principles of Flight";
-constexpr const char* kSet = "PrinciplesOfFlight";
+constexpr const char* kClimbArea = "PPL Aeroplane";
+constexpr const char* kClimbTest = "Principles of Flight";
+constexpr const char* kClimbSet = "PrinciplesOfFlight";
 constexpr const char* kTrapText = "TRAP-TEXT";
 
 // What the journey chooses in the test selection; no test: only the area.
@@ -59,39 +59,40 @@ const ClimbingName kClimbingNames[] = {
     {"test",
      [](const BankWriter& w, OutsideFolder& outside) {
          const std::string test = Up(outside, 3) + "Climber";
-         Append(w, paths::CategoryFile(kArea), test);
-         std::filesystem::copy(w.root().Native(paths::TestFolder(kArea, kTest)),
+         Append(w, paths::CategoryFile(kClimbArea), test);
+         std::filesystem::copy(w.root().Native(paths::TestFolder(kClimbArea, kClimbTest)),
                                outside.path() / "ClimberSet");
          // A definition labelled kTrapText.
          outside.WriteTrap("ClimberSet/TestData.txt", "TRAP-TEXT\r\n40\r\n40\r\n20\r\n1\r\n75\r\n");
          outside.SetTraps(outside.path() / "ClimberSet");
-         return Choice{kArea, test};
+         return Choice{kClimbArea, test};
      },
      "A Test-set has not been prepared for this test!"},
     {"set",
      [](const BankWriter& w, OutsideFolder& outside) {
-         const std::string set = Up(outside, 2) + kSet;
-         const std::string links = paths::QuestionLinkFile(kArea, kTest);
+         const std::string set = Up(outside, 2) + kClimbSet;
+         const std::string links = paths::QuestionLinkFile(kClimbArea, kClimbTest);
          std::string text = ReadWholeFile(w.root(), links);
-         for (std::size_t at = 0; (at = text.find(kSet, at)) != std::string::npos;
+         for (std::size_t at = 0; (at = text.find(kClimbSet, at)) != std::string::npos;
               at += set.size()) {
-             text.replace(at, std::string_view(kSet).size(), set);
+             text.replace(at, std::string_view(kClimbSet).size(), set);
          }
          w.WriteFile(links, text);
-         std::filesystem::copy(w.root().native() / "QuestionSet" / kSet, outside.path() / kSet,
+         std::filesystem::copy(w.root().native() / "QuestionSet" / kClimbSet,
+                               outside.path() / kClimbSet,
                                std::filesystem::copy_options::recursive);
-         outside.SetTraps(outside.path() / kSet);
-         return Choice{kArea, kTest};
+         outside.SetTraps(outside.path() / kClimbSet);
+         return Choice{kClimbArea, kClimbTest};
      },
      "A Test-set has not been prepared for this test!"},
     {"disabled_entry",
      [](const BankWriter& w, OutsideFolder& outside) {
          std::string disabled;
          for (int n = 1; n <= 35; ++n) {
-             disabled += std::to_string(n) + "," + Up(outside, 2) + kSet + "\r\n";
+             disabled += std::to_string(n) + "," + Up(outside, 2) + kClimbSet + "\r\n";
          }
          w.WriteFile(paths::DisabledList(), disabled);
-         return Choice{kArea, kTest};
+         return Choice{kClimbArea, kClimbTest};
      },
      ""},
 };
