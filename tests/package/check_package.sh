@@ -111,4 +111,17 @@ for command in $commands; do
   grep -qE "^ {7}$command( [A-Z]|\$)" "$work/commands.txt" ||
     fail "man corvane-bank does not describe the command $command"
 done
+# ... and every option those commands' --help lists (in the page's source, where groff cannot
+# have hyphenated it).
+zcat "$usr/share/man/man1/corvane-bank.1.gz" | sed -n '/^\.SH COMMANDS/,/^\.SH EXIT STATUS/p' \
+  >"$work/commands.man"
+for command in $commands; do
+  options=$("$usr/bin/corvane-bank" "$command" --help |
+    sed -n '/^Options:/,/^Arguments:/s/^  \(-[a-z], \)\{0,1\}\(--[a-z-]*\).*/\2/p' |
+    grep -vxE -e '--help(-all)?' || true)
+  for option in $options; do
+    grep -qF -- "${option//-/\\-}" "$work/commands.man" ||
+      fail "man corvane-bank does not describe the option $option of $command"
+  done
+done
 echo "package: the installed tree checks out"

@@ -3,6 +3,7 @@
 #include "core/bank/bank_paths.h"
 #include "core/bank/bank_rules.h"
 #include "core/program_state.h"
+#include "core/selection/selection_tables.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/temp_bank.h"
 #include "ui/exam/exam_window.h"
@@ -53,17 +54,24 @@ inline std::vector<QuestionSource> FixtureQuestions(int count, const std::string
     return questions;
 }
 
+// Lays a question of the bank into place `at` of the paper tables, as the composer would.
+inline void LayQuestion(ExamTables& exam, std::size_t at, const PoolEntry& entry) {
+    exam.QuestionLevel[at] = entry.Level;
+    exam.QuestionPoints[at] = entry.Points;
+    exam.QuestionSetName[at] = entry.SetName;
+    exam.QuestionBankNo[at] = entry.BankNo;
+}
+
 // Writes the questions as bank numbers 1..n of the fixture set and lays them out in order in the
-// paper tables, as the composer would.
+// paper tables.
 inline void LayFixturePaper(const TempBank& bank, ExamTables& exam, std::string_view set,
                             const std::vector<QuestionSource>& questions) {
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const int bankNo = static_cast<int>(i) + 1;
         bank.writer().WriteQuestion(set, bankNo, questions[i]);
-        exam.QuestionLevel[i] = questions[i].level;
-        exam.QuestionPoints[i] = questions[i].points;
-        exam.QuestionSetName[i] = std::string(set);
-        exam.QuestionBankNo[i] = static_cast<int16_t>(bankNo);
+        LayQuestion(exam, i,
+                    {questions[i].level, questions[i].points, std::string(set),
+                     static_cast<int16_t>(bankNo)});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/bank/bank_paths.h"
 #include "core/bank/read_whole_file.h"
 #include "stored_jpeg.h"
+#include "tests/ui/bank_tool.h"
 #include "tests/ui/exam/exam_fixture.h"
 #include "tests/ui/screenshot.h"
 #include "ui/common/geometry.h"
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -232,11 +232,8 @@ questions:
 )");
     WriteFile(source + "/figures/photo.jpg", Picture(QSize(320, 240), "JPG", false));
     WriteFile(source + "/figures/scan.png", Picture(QSize(180, 260), "PNG", true));
-    QProcess build;
-    build.start(QStringLiteral(CORVANE_BANK_EXE),
-                {QStringLiteral("build"), source, dir.filePath("bank")});
-    ASSERT_TRUE(build.waitForFinished(60000));
-    ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().toStdString();
+    const BankToolRun build = RunBankTool({QStringLiteral("build"), source, dir.filePath("bank")});
+    ASSERT_EQ(build.exitCode, 0) << build.err;
     for (const char* name : {"photo", "scan"}) {
         const QString built = dir.filePath("bank/FigFiles/") + name + ".jpg";
         QFile file(built);
