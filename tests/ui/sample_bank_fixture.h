@@ -18,7 +18,7 @@
 
 namespace corvane::test {
 
-// The program on a copy of the bundled sample bank (showing a figure writes to its file), with
+// The program on a copy of the bundled sample bank (a test may change its files), with
 // recording platform services, driven through its real windows from the test selection on.
 class SampleBankFixture : public ::testing::Test {
 protected:
