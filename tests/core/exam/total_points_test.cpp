@@ -78,28 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TotalPointsRefusalTest,
     ::testing::Values(
         PointsRefusalCase{"NotANumber",
-                    {"1", "two"},
-                    "This paper cannot be sat: the points of question 2 (\"two\") are not a "
-                    "number."},
+                          {"1", "two"},
+                          "This paper cannot be sat: the points of question 2 (\"two\") are not a "
+                          "number."},
         PointsRefusalCase{"Empty",
-                    {""},
-                    "This paper cannot be sat: the points of question 1 (\"\") are not a "
-                    "number."},
-        PointsRefusalCase{"NumberWithText",
-                    {"3 points"},
-                    "This paper cannot be sat: the points of question 1 (\"3 points\") are not "
-                    "a number."},
-        PointsRefusalCase{"ZeroPoints",
-                    {"0", "0"},
-                    "This paper cannot be sat: its questions are worth 0 points, so it has no "
-                    "time."},
-        PointsRefusalCase{"NoQuestions",
-                    {},
-                    "This paper cannot be sat: its questions are worth 0 points, so it has no "
-                    "time."},
+                          {""},
+                          "This paper cannot be sat: the points of question 1 (\"\") are not a "
+                          "number."},
+        PointsRefusalCase{
+            "NumberWithText",
+            {"3 points"},
+            "This paper cannot be sat: the points of question 1 (\"3 points\") are not "
+            "a number."},
+        PointsRefusalCase{
+            "ZeroPoints",
+            {"0", "0"},
+            "This paper cannot be sat: its questions are worth 0 points, so it has no "
+            "time."},
+        PointsRefusalCase{
+            "NoQuestions",
+            {},
+            "This paper cannot be sat: its questions are worth 0 points, so it has no "
+            "time."},
         PointsRefusalCase{"BeyondThirtyTwoBits",
-                    {"3e9"},
-                    "This paper cannot be sat: its points add up beyond any time."}),
+                          {"3e9"},
+                          "This paper cannot be sat: its points add up beyond any time."}),
     test::CaseName{});
 
 } // namespace

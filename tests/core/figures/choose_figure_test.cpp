@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChooseFigureTest,
                          ::testing::Values(FigureChoiceCase{"QuestionFigure", 2, 1, "q2"},
                                            FigureChoiceCase{"FirstQuestionFigure", 0, 1, "q0"},
                                            FigureChoiceCase{"AnswerFigure", 1, 2, "a1"},
-                                           FigureChoiceCase{"KindZeroIsAnAnswerFigure", 2, 0, "a2"}),
+                                           FigureChoiceCase{"KindZeroIsAnAnswerFigure", 2, 0,
+                                                            "a2"}),
                          test::CaseName{});
 
 } // namespace

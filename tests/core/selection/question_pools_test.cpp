@@ -173,17 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PoolFailure,
     ::testing::Values(
         PoolFailureCase{"no_link_file", Links("Met", 1, 2, "Low", "1"),
-                    bank_paths::QuestionLinkFile("Met", "Winds"), "QuestionLink.txt"},
+                        bank_paths::QuestionLinkFile("Met", "Winds"), "QuestionLink.txt"},
         PoolFailureCase{"no_level_file", Links("Met", 1, 2, "Low", "1"),
-                    bank_paths::QuestionFilePath(QuestionFile::Level, "Met", 2), "Level1.txt"},
+                        bank_paths::QuestionFilePath(QuestionFile::Level, "Met", 2), "Level1.txt"},
         PoolFailureCase{"no_points_file", Links("Met", 1, 2, "Low", "1"),
-                    bank_paths::QuestionFilePath(QuestionFile::Points, "Met", 1), "Points0.txt"},
+                        bank_paths::QuestionFilePath(QuestionFile::Points, "Met", 1),
+                        "Points0.txt"},
         PoolFailureCase{"more_than_2001_links", Links("Met", 1, 2002, "Low", "1"), "", "2001"},
         PoolFailureCase{"1501_links", Links("Met", 1, 1501, "Low", "1"), "", "1500"},
         PoolFailureCase{"2000_links", Links("Met", 1, 2000, "Low", "1"), "", "1500"},
         PoolFailureCase{"sum_beyond_16_bits",
-                    Join(Links("Met", 1, 1, "High", "32767"), Links("Met", 2, 1, "High", "1")), "",
-                    "32767"},
+                        Join(Links("Met", 1, 1, "High", "32767"), Links("Met", 2, 1, "High", "1")),
+                        "", "32767"},
         PoolFailureCase{"bank_number_beyond_16_bits", {{"Met", 40000, "Low", "1"}}, "", "32767"}),
     test::CaseName{});
 
