@@ -154,7 +154,21 @@ public:
         text_ += "]\n";
     }
 
-    void Raw(const std::string& line) { text_ += line + "\n"; }
+    // "key: {items}" or "key: [items]" at indent: a flow mapping or sequence written whole.
+    void Flow(int indent, std::string_view key, char open, std::string_view items, char close) {
+        text_.append(static_cast<std::size_t>(indent), ' ');
+        text_ += key;
+        text_ += ": ";
+        text_ += open;
+        text_ += items;
+        text_ += close;
+        text_ += '\n';
+    }
+
+    void Raw(std::string_view line) {
+        text_ += line;
+        text_ += '\n';
+    }
 
     static std::string Scalar(const std::string& bankText) {
         const std::string utf8 = BankTextToUtf8(bankText);
@@ -236,7 +250,7 @@ void WriteLinks(YamlText& out, const BankSource& bank, const std::vector<Questio
             for (std::size_t i = from; i < end; ++i) {
                 numbers += (i > from ? ", " : "") + std::to_string(links[i].bankNo);
             }
-            out.Raw(std::string(kIndent, ' ') + "numbers: [" + numbers + "]");
+            out.Flow(kIndent, "numbers", '[', numbers, ']');
         }
         from = end;
     }
@@ -253,7 +267,7 @@ void WriteTest(YamlText& out, const BankSource& bank, const SourceTest& test) {
                    YamlText::Scalar(OfLevel(level, definition.highPercent, definition.mediumPercent,
                                             definition.lowPercent));
     }
-    out.Raw(std::string(kIndent, ' ') + "percent: {" + percent + "}");
+    out.Flow(kIndent, "percent", '{', percent, '}');
     out.Text(kIndent, "duration", definition.durationCode);
     out.Number(kIndent, "pass_mark", definition.passMark);
     WriteLinks(out, bank, test.links);
